@@ -1,0 +1,146 @@
+// One loaded module: its description, per-book tables, letter table, the
+// place of the last passage read, and the search over its book files.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "text_file.h"
+
+namespace versana {
+
+// Books 1 to 300; the per-book tables are indexed by book number directly
+// (entry 0 is unused).
+constexpr int kMaxBooks = 300;
+// A reading page holds at most this many search words, wanted and unwanted.
+constexpr int kMaxSearchWords = 100;
+// A last verse of 1000 asks for the rest of the chapter.
+constexpr int kWholeChapter = 1000;
+
+// Raised by TBible::Open for a description value that must be an integer
+// and is not. what() is "'<value>' is not a valid integer value".
+class IntegerValueError : public std::runtime_error {
+ public:
+  explicit IntegerValueError(const std::string& value);
+};
+
+// One search word: never empty, never holds a blank.
+struct TSearchRecord {
+  std::string Word;
+  bool Wanted = false;
+};
+
+class TBible {
+ public:
+  // Create(): every string empty, every number 0, every flag false, the
+  // letter table all code 0. Files are read through `fs`, which must
+  // outlive the module.
+  explicit TBible(const FileSystem& fs = DefaultFileSystem());
+
+  // Sets the defaults, reads the description at `path` and, when it is
+  // complete, builds the letter table. The outcome is in IsLoaded.
+  // Throws IntegerValueError for a non-integer BookQty, ChapterQty,
+  // ParagraphSkips or DesiredFontCharset; the lines before it stay applied
+  // and IsLoaded keeps its previous value.
+  void Open(const std::string& path);
+
+  // The parser behind Open: true when the file was read and is complete.
+  bool ReadDescription(const std::string& path);
+
+  void BuildLetterTable();
+
+  // `text` with every character replaced by its LetterTable entry.
+  std::string FoldText(const std::string& text) const;
+
+  // Reads verses fromVerse..toVerse of a chapter (toVerse 1000: the rest of
+  // it). On success `text` is the passage, `reference` the reference line and
+  // Cur* the place asked for. Otherwise `text` is "---" (not loaded, no such
+  // book or file), a failure text ending in "???" (no such chapter, read
+  // error), or empty (no such first verse), and `reference` and Cur* stay.
+  void GetPassage(bool showVerseNumbers, int book, int chapter, int fromVerse, int toVerse,
+                  std::string& reference, std::string& text);
+
+  // Appends to `found` the verse code of every verse line of `book` that
+  // passes the first `count` words, and returns how many it appended.
+  // Returns 0 at once unless IsLoaded and Searching; calls ProcessEvents
+  // between lines and stops as soon as Searching is clear. A book that
+  // cannot be read, or a found line without a readable verse number, clears
+  // Searching and returns what was appended so far.
+  int SearchBook(int book, const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
+                 bool wholeWords, bool caseSensitive, std::vector<int>& found);
+
+  // True when `line` passes every one of the first `count` words.
+  bool VerseMatches(const std::string& line, const std::vector<TSearchRecord>& words, int count,
+                    bool phraseSearch, bool wholeWords) const;
+
+  // Lets the user interface run its pending events during a search. May be
+  // empty (the command-line tool). Called often enough that a cleared
+  // Searching is seen within a few milliseconds.
+  std::function<void()> ProcessEvents;
+
+  std::string ModuleFolder;
+  std::string ModuleFile;
+  std::string BibleName;
+  std::string BibleShortName;
+  std::string ChapterSign;
+  std::string VerseSign;
+  int BookQty = 0;
+  std::array<int, kMaxBooks + 1> ChapterQty{};
+  std::array<std::string, kMaxBooks + 1> FullName;
+  std::array<std::string, kMaxBooks + 1> ShortName;
+  std::array<std::string, kMaxBooks + 1> FirstShortName;
+  std::array<std::string, kMaxBooks + 1> PathName;
+  std::string Alphabet;
+  std::array<unsigned char, 256> LetterTable{};
+  std::string DesiredFontName;
+  std::string DesiredFontPath;
+  int DesiredFontCharset = 0;
+  bool IsBible = false;
+  bool OldTestament = false;
+  bool NewTestament = false;
+  bool Apocrypha = false;
+  bool ShowVerseNumbers = false;
+  int ParagraphSkips = 0;
+  int CurBook = 0;
+  int CurChapter = 0;
+  int CurFromVerse = 0;
+  int CurToVerse = 0;
+  bool Searching = false;
+  bool IsLoaded = false;
+
+ private:
+  const FileSystem* fs_;
+};
+
+// The key of a description line: the text before its first "=", trimmed; the
+// whole line, untrimmed, when it has no "=".
+std::string LineKey(const std::string& line);
+
+// The value of a description line: empty when it holds "//" or no "=";
+// otherwise the text after the first "=", trimmed.
+std::string LineValue(const std::string& line);
+
+// The title of a module without loading it; "<неправильная информация>" (in
+// 1251) when the file cannot be read or has no BibleName line.
+std::string ReadModuleName(const std::string& path, const FileSystem& fs = DefaultFileSystem());
+
+enum class SearchTermStatus { Ok, EmptyTerm, TooManyWords };
+
+// Turns the search and exclusion terms into search words: folded through
+// the module's letter table, lower-cased unless caseSensitive, trimmed;
+// wanted words first, then unwanted ones; an empty exclusion becomes the
+// unwanted word "???". EmptyTerm when nothing is left of the search term;
+// TooManyWords when there would be more than kMaxSearchWords words.
+SearchTermStatus PrepareSearchWords(const TBible& bible, const std::string& searchTerm,
+                                    const std::string& excludeTerm, bool caseSensitive,
+                                    std::vector<TSearchRecord>& words);
+
+// The first book, 1 to BookQty, one of whose ShortName abbreviations (or
+// several adjacent ones with their blanks) equals `name` without regard to
+// case; 0 when none does.
+int FindBookByShortName(const TBible& bible, const std::string& name);
+
+}  // namespace versana

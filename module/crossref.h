@@ -1,0 +1,52 @@
+// Verse codes and the cross-reference table read from xref.dat.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "text_file.h"
+
+namespace versana {
+
+// book × 65536 + chapter × 256 + verse, each part kept to 8 bits.
+int MakeVerseCode(int book, int chapter, int verse);
+void SplitVerseCode(int code, int& book, int& chapter, int& verse);
+
+// One 6-byte record of xref.dat.
+struct TCrossRef {
+  std::uint8_t FromBook = 0;
+  std::uint8_t FromChapter = 0;
+  std::uint8_t FromVerse = 0;
+  std::uint8_t ToBook = 0;
+  std::uint8_t ToChapter = 0;
+  std::uint8_t ToVerse = 0;
+};
+
+class CrossRefTable {
+ public:
+  // Reads `programFolder` + "xref.dat" (programFolder ends with its
+  // separator). A missing or unreadable file calls `onError` with
+  // "ERROR in file " and the path. Grows past 30,000 records; nothing is
+  // dropped.
+  void LoadCrossRefs(const std::string& programFolder,
+                     const std::function<void(const std::string&)>& onError,
+                     const FileSystem& fs = DefaultFileSystem());
+
+  // Records read; 0 until a load succeeded in reading any.
+  int CrossRefCount() const { return count_; }
+
+  // The records of one chapter, in table order: a linear scan from the
+  // first record that stops right after the first record of `book` whose
+  // chapter is greater than `chapter`.
+  std::vector<TCrossRef> ChapterRecords(int book, int chapter) const;
+
+  const std::vector<TCrossRef>& CrossRefs() const { return records_; }
+
+ private:
+  std::vector<TCrossRef> records_;
+  int count_ = 0;
+};
+
+}  // namespace versana

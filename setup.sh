@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets Versana up on Debian 12, as root or through sudo:
+#   ./setup.sh run    install what is missing, build, and start the reader
+#   ./setup.sh test   install what is missing, build with the sanitizers, run every test
+set -euo pipefail
+mode=${1:-run}
+cd "$(dirname "$0")"
+
+packages=(
+  build-essential cmake pkg-config git
+  qt6-base-dev libgl-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsword-dev sword-text-kjv sword-text-web diatheke
+  clang libclang-rt-14-dev
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "$mode" in
+  run)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_BUILD_TESTS=OFF
+    cmake --build build -j"$jobs"
+    echo "Built build/bin (reader, command-line tool, modules)."
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: start the reader later with build/bin/versana"
+      exit 0
+    fi
+    exec build/bin/versana
+    ;;
+  test)
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_SANITIZE=ON
+    cmake --build build-test -j"$jobs"
+    ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
