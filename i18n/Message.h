@@ -1,0 +1,35 @@
+// The program's message texts, and the one safe way to fill their
+// placeholder. A text from a language file is never handed to printf.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace versana {
+
+class TLanguage;
+
+// The text of `key` in section "Messages" of the current language file, or
+// `key` itself when there is no language, file, section or key.
+std::string Message(const std::string& key);
+
+// The language component Message asks; nullptr makes every key answer
+// itself. The component must outlive its use here.
+void SetMessageLanguage(const TLanguage* language);
+
+// Raised when a message text does not fit its argument; what() is the text
+// the user sees: "Format '<text>' invalid or incompatible with argument" or
+// "No argument for format '<text>'".
+class FormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Fills the one "%s" of `format` with `arg` ("%%" gives "%"). A text without
+// placeholder is returned as it is. Throws FormatError for a placeholder of
+// another kind or a second placeholder.
+std::string FormatMessage(const std::string& format, const std::string& arg);
+// The same for one "%d" placeholder and an integer.
+std::string FormatMessage(const std::string& format, int arg);
+
+}  // namespace versana
