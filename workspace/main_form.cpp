@@ -12,6 +12,7 @@
 #include "Message.h"
 #include "keyboard_layout.h"
 #include "message_box.h"
+#include "module_list.h"
 #include "qt1251.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
@@ -19,6 +20,21 @@
 namespace versana {
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  return !path.empty() && QFileInfo(ToQt(path)).isFile();
+}
+
+}  // namespace
+
+std::string StartModuleFile(const std::string& defaultBible, const std::string& programFolder) {
+  if (!defaultBible.empty() && defaultBible[0] != '/' && FileExists(programFolder + defaultBible))
+    return programFolder + defaultBible;
+  if (FileExists(defaultBible)) return defaultBible;
+  return DefaultModuleFile(programFolder);
+}
 
 std::string ExecutableFolder() {
   std::string folder = FromQt(QCoreApplication::applicationDirPath());
@@ -69,9 +85,8 @@ void TMainForm::FormCreate() {
   if (Maximized) setWindowState(windowState() | Qt::WindowMaximized);
   CrossRefs = CrossRefTable();
   CurrentPage = 0;
-  const bool useLastBible =
-      RememberLastPlace && !LastBible.empty() && QFileInfo(ToQt(LastBible)).isFile();
-  OpenModule(useLastBible ? LastBible : DefaultBible);
+  const bool useLastBible = RememberLastPlace && FileExists(LastBible);
+  OpenModule(useLastBible ? LastBible : StartModuleFile(DefaultBible, ProgramFolder));
   // The 20 pages exist before anything can use them, whatever the module did.
   for (auto& page : Pages) {
     page = std::make_unique<TBiblePage>();

@@ -41,6 +41,11 @@ constexpr int kMaxPages = 20;
 // The folder of the running executable, with its trailing separator.
 std::string ExecutableFolder();
 
+// The module opened when no last place is used: `defaultBible` (a relative
+// path counts from the program folder) when that file exists, otherwise
+// the program's default module folder.
+std::string StartModuleFile(const std::string& defaultBible, const std::string& programFolder);
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -131,6 +136,8 @@ class TMainForm : public QMainWindow {
   void LoadLanguageKeys(const std::string& path);
 
   // ---- state ----
+  // The settings store's file; empty: the user's own store.
+  QString SettingsFile;
   std::string ProgramFolder;
   TBible Bible;
   std::array<std::unique_ptr<TBiblePage>, kMaxPages> Pages;
