@@ -54,8 +54,8 @@ int RunChild(int argc, char* argv[], const QString& settingsFile) {
 bool WriteSettings(const QString& file) {
   versana::TSettingsStore store(file);
   if (!store.OpenForWriting()) return false;
-  for (const char* name : {"FormWidth", "FormLeft"}) store.WriteInteger(name, 2560);
-  for (const char* name : {"FormHeight", "FormTop"}) store.WriteInteger(name, 21840);
+  store.WriteInteger("FormLeft", 2560);
+  store.WriteInteger("FormTop", 21840);
   store.WriteInteger("FormWidth", 20000);
   store.WriteInteger("FormHeight", 170000);
   store.WriteInteger("TextColor", static_cast<int>(versana::clWindowText));
