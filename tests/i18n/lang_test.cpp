@@ -40,8 +40,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "lang_test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Kept to the end of the process: destroying it at exit would race Qt's
+  // own global teardown.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 QStringList Items(const QComboBox* combo) {
