@@ -19,6 +19,7 @@ std::string_view TrimView(std::string_view text) {
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
     if (LowerChar1251(static_cast<unsigned char>(a[i])) !=
         LowerChar1251(static_cast<unsigned char>(b[i]))) {
       return false;
@@ -49,8 +50,9 @@ class LineCursor {
 
   bool Next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    if (end == text_.size()) {
       line = text_.substr(pos_);
       pos_ = text_.size();
       return true;
