@@ -63,14 +63,7 @@ TMainForm::~TMainForm() {
 
 bool TMainForm::CheckSingleInstance() { return OnlyOpenOnce1->Loaded(); }
 
-void TMainForm::ActivateFromOtherInstance() {
-  if (isMinimized()) showNormal();
-  if (OnlyOpenOnce1->IsAppVisible) {
-    show();
-    raise();
-    activateWindow();
-  }
-}
+void TMainForm::ActivateFromOtherInstance() { OnlyOpenOnce1->BringToFront(this); }
 
 void TMainForm::FormCreate() {
   ProgramFolder = programFolderAtStart_.empty() ? ExecutableFolder() : programFolderAtStart_;
