@@ -39,7 +39,10 @@ int main(int argc, char* argv[]) {
   memo.HotSpot().Active = true;
 
   memo.show();
-  memo.SetSel(memo.Text().find(world.substr(0, 6)), 9);  // "мир, что " selected
+  std::string selected;
+  versana::Utf8ToCp1251("мир, что", selected);
+  // A selection over a keyword shows as a selection, not in the keyword's colour.
+  memo.SetSel(static_cast<int>(memo.Text().find(selected)), static_cast<int>(selected.size()));
   memo.setFocus();
   return app.exec();
 }
