@@ -147,6 +147,23 @@ TEST_F(ColMemoTest, WrappedParagraphCountsAsSeveralLines) {
   EXPECT_GT(memo.SelStart(), 7) << "line 2 starts inside the paragraph";
 }
 
+TEST_F(ColMemoTest, ScrollingCountsWrappedLines) {
+  CountingMemo& memo = Shown(160, 70);
+  std::string text = "title\r\n";
+  for (int i = 0; i < 4; ++i) text += "In the beginning was the Word, and the Word was with God.\r\n";
+  memo.SetText(text);
+  ASSERT_GT(memo.LineCount(), 8);
+  memo.ScrollBy(0, 3);
+  ASSERT_EQ(memo.GetFirstVisibleLine(), 3);
+  memo.SetSel(0, 0);  // the caret's line is above the view: it comes into view
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 0);
+  memo.ScrollBy(0, 3);
+  // Line 3 is a wrapped line inside the first paragraph, now at the top.
+  memo.SetCaretLine(3);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 3);
+  EXPECT_LT(memo.cursorRect().top(), memo.fontMetrics().lineSpacing());
+}
+
 TEST_F(ColMemoTest, KeywordRunsUseCrLfPositions) {
   CountingMemo& memo = Shown();
   memo.SetText("first line\r\nthe lord is\r\nlord");
