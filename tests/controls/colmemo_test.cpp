@@ -14,10 +14,6 @@
 
 #include "text1251.h"
 
-// Fontconfig keeps its caches for the life of the process; they are not
-// ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 namespace versana {
 namespace {
 
