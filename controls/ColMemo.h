@@ -6,23 +6,22 @@
 // several).
 #pragma once
 
+#include <QFont>
 #include <QPlainTextEdit>
+#include <QString>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "color_rules.h"
+#include "hot_spot.h"
+#include "memo_core.h"
+
+class QPainter;
 
 namespace versana {
-
-class THotSpot {
- public:
-  unsigned char BeginChar = 30;
-  unsigned char EndChar = 31;
-  TColor Color = 16711680;
-  TColor MarkerColor = clWindow;
-  bool Active = false;
-  bool Underlined = true;
-  void Assign(const THotSpot& source) { *this = source; }
-};
 
 class TColorMemo : public QPlainTextEdit {
   Q_OBJECT
@@ -33,15 +32,30 @@ class TColorMemo : public QPlainTextEdit {
 
   // The text as 1251 bytes with CR LF line breaks.
   std::string Text() const;
+  // Replaces the text; CR LF, lone CR and lone LF all break lines.
   void SetText(const std::string& text1251);
-  // Display lines: their number and the text of one (without line break).
+  // Lines as the line list counts them: the display lines, not counting an
+  // empty last line after a final line break (an empty text has 0 lines).
   int LineCount() const;
+  // The text of display line `line` without its line break; empty when
+  // there is no such line.
   std::string LineText(int line) const;
 
+  // Selection in character positions; the caret sits at its end.
+  int SelStart() const;
+  int SelLength() const;
+  void SetSel(int start, int length);
+  // The selected text, 1251 bytes with CR LF line breaks.
+  std::string SelText() const;
+
   TDrawRules& ColorRules();
+  // Replaces the rules by copies of `rules`' rules.
   void SetColorRules(const TDrawRules& rules);
   THotSpot& HotSpot();
   void SetHotSpot(const THotSpot& hotSpot);
+  // Capacity of the buffer handed to OnDraw; 0 switches dtEventDraw rules off.
+  int ColorLimMax() const;
+  void SetColorLimMax(int value);
 
   // Colours in the 32-bit form; system colours come from the palette.
   TColor TextColor() const;
@@ -50,23 +64,49 @@ class TColorMemo : public QPlainTextEdit {
   void SetBackgroundColor(TColor color);
   // Character set of the font, kept for the settings (Qt does not use it).
   int FontCharset = 204;
+  // A tab character is typed into the text rather than moving the focus.
+  bool WantTabs() const;
+  void SetWantTabs(bool value);
 
   int GetCaretLine();
   int GetCaretColumn();
   int GetFirstVisibleLine();
+  // Caret moves clamp to the text and bring the caret into view.
   void SetCaretLine(int line);
   void SetCaretColumn(int column);
+  // Scrolls the view by `lines` display lines; `columns` is unused (0).
   void ScrollBy(int columns, int lines);
+  // Counts the whole lines that fit; 0 when the font is taller than the
+  // control or more lines fit than its height allows for.
   void MeasureVisibleLines();
+  // 0 for a hidden control (nothing measured); otherwise the whole lines
+  // that fit, measuring when not yet known.
   int VisibleLineCount();
+  // Works out the coloured runs (over the caret's line only, or over every
+  // visible line) and paints them: inside a paint at once, otherwise by
+  // asking for a repaint. Nothing without rules or active hot spots.
   virtual void PaintColored(bool caretLineOnly);
 
   // A left-button press and release at client point (0, 0): repaints the
-  // colours and puts the caret at the start of the text.
+  // colours and puts the caret at the character there (the start of the
+  // text when the view is at the top).
   void ClickAtOrigin();
+
+  // The runs the last PaintColored worked out: records 0 to RunCount() - 1.
+  const TKeyDescrList& Runs() const;
+  int RunCount() const;
+
+  // Called instead of drawing a keyword run on one line; the canvas pen is
+  // already the run's colour; `rect` spans the run's text and one line.
+  std::function<void(QPainter& canvas, std::string_view key, const QRect& rect, TColor kColor)>
+      OnDrawKey;
+  // Asked by rules of type dtEventDraw for their stretches.
+  TDrawEvent& OnDraw();
 
   // Free for the owner: 1 while the main text shows a whole chapter.
   int Tag = 0;
+  // Repaints every visible line on each text change, and colours the caret
+  // line up to the caret in the text colour.
   bool RedrawAlways = false;
 
  signals:
@@ -74,6 +114,50 @@ class TColorMemo : public QPlainTextEdit {
   void HotSpotClick(const std::string& src);
   void VScroll();
   void HScroll();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  class Requests;
+  friend class Requests;
+
+  // Rebuilds the 1251 text and the block table after a text change, and
+  // lays every block out so display lines are known.
+  void EnsureCaches() const;
+  // Display line and column of the character under a viewport point;
+  // false when no line is there.
+  bool CharAtPoint(const QPoint& point, int& line, int& column) const;
+  void DrawRuns(QPainter& painter);
+  void DrawSegment(QPainter& painter, int start, int end, const TKeyDescr& run, bool oneLine);
+  QColor Resolve(TColor color) const;
+  void OnTextChanged();
+
+  mutable TColorMemoCore core_;
+  std::unique_ptr<Requests> requests_;
+  TColor text_color_ = clWindowText;
+  TColor background_color_ = clWindow;
+  int visible_lines_ = 0;
+  QPainter* painter_ = nullptr;
+  QCursor normal_cursor_;
+  bool hand_shown_ = false;
+  QFont underline_font_;
+
+  // Caches of the document, rebuilt when it changes.
+  mutable bool text_dirty_ = true;
+  mutable bool layout_dirty_ = true;
+  mutable std::string text_;
+  mutable QString qtext_;
+  // Position (CR LF counting) of each block's first character.
+  mutable std::vector<int> block_starts_;
 };
 
 }  // namespace versana

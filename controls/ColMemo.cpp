@@ -1,0 +1,550 @@
+#include "ColMemo.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "qt1251.h"
+#include "text1251.h"
+
+namespace versana {
+
+namespace {
+
+// The layout line of a block that holds `offset` (the last line for an
+// offset past its text).
+int LayoutLineOf(const QTextLayout* layout, int offset) {
+  const int lines = layout->lineCount();
+  int i = 0;
+  while (i + 1 < lines && layout->lineAt(i + 1).textStart() <= offset) ++i;
+  return i;
+}
+
+// Characters of layout line `i` of `block`, not counting the block's end.
+int LayoutLineLength(const QTextBlock& block, int i) {
+  const QTextLayout* layout = block.layout();
+  const int start = layout->lineAt(i).textStart();
+  const int end = i + 1 < layout->lineCount() ? layout->lineAt(i + 1).textStart() : block.length() - 1;
+  return end - start;
+}
+
+constexpr Qt::KeyboardModifiers kShiftCtrlAlt =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool IsCaretMoveKey(int key) {
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// Answers the painter's requests from Qt's document and layout.
+class TColorMemo::Requests : public TEditRequests {
+ public:
+  explicit Requests(TColorMemo& memo) : m_(memo) {}
+
+  const std::string& Text() override {
+    m_.EnsureCaches();
+    return m_.text_;
+  }
+
+  int DisplayLineCount() override {
+    m_.EnsureCaches();
+    return std::max(1, m_.document()->lineCount());
+  }
+
+  // The block holding position `pos` (clamped to the text).
+  int BlockOf(int pos) {
+    m_.EnsureCaches();
+    const auto& starts = m_.block_starts_;
+    const auto it = std::upper_bound(starts.begin(), starts.end(), pos);
+    return it == starts.begin() ? 0 : static_cast<int>(it - starts.begin()) - 1;
+  }
+
+  // Offset of `pos` within its block's text; a CR or LF counts as the end.
+  int OffsetIn(const QTextBlock& block, int pos) {
+    const int offset = pos - m_.block_starts_[static_cast<std::size_t>(block.blockNumber())];
+    return std::clamp(offset, 0, block.length() - 1);
+  }
+
+  int LineFromChar(int pos) override {
+    const QTextBlock block = m_.document()->findBlockByNumber(BlockOf(pos));
+    return block.firstLineNumber() + LayoutLineOf(block.layout(), OffsetIn(block, pos));
+  }
+
+  // The block and layout line of display line `line`; false when none.
+  bool Locate(int line, QTextBlock& block, int& inBlock) {
+    m_.EnsureCaches();
+    if (line < 0 || line >= m_.document()->lineCount()) return false;
+    block = m_.document()->findBlockByLineNumber(line);
+    if (!block.isValid()) return false;
+    inBlock = line - block.firstLineNumber();
+    return inBlock >= 0 && inBlock < block.layout()->lineCount();
+  }
+
+  int LineIndex(int line) override {
+    if (line == -1) line = LineFromChar(SelStart());
+    QTextBlock block;
+    int inBlock = 0;
+    if (!Locate(line, block, inBlock)) return -1;
+    return m_.block_starts_[static_cast<std::size_t>(block.blockNumber())] +
+           block.layout()->lineAt(inBlock).textStart();
+  }
+
+  int LineLength(int line) override {
+    QTextBlock block;
+    int inBlock = 0;
+    if (!Locate(line, block, inBlock)) return 0;
+    return LayoutLineLength(block, inBlock);
+  }
+
+  int FirstVisibleLine() override {
+    m_.EnsureCaches();
+    return std::clamp(m_.verticalScrollBar()->value(), 0, DisplayLineCount() - 1);
+  }
+
+  int ClientY(int pos) override {
+    const QTextBlock block = m_.document()->findBlockByNumber(BlockOf(pos));
+    if (!block.isValid() || !block.isVisible()) return -1;
+    const QRectF box = m_.blockBoundingGeometry(block).translated(m_.contentOffset());
+    const QTextLine line = block.layout()->lineAt(LayoutLineOf(block.layout(), OffsetIn(block, pos)));
+    return static_cast<int>(std::floor(box.top() + line.y()));
+  }
+
+  int ClientBottom() override { return m_.viewport()->height(); }
+  int LineHeight() override { return m_.fontMetrics().height(); }
+
+  // A Qt document position as a position that counts CR LF.
+  int FromQtPos(int qtPos) {
+    m_.EnsureCaches();
+    const QTextBlock block = m_.document()->findBlock(qtPos);
+    return m_.block_starts_[static_cast<std::size_t>(block.blockNumber())] + qtPos - block.position();
+  }
+
+  // A position that counts CR LF as a Qt document position; the LF of a
+  // line break maps to the start of the next line.
+  int ToQtPos(int pos) {
+    const QTextBlock block = m_.document()->findBlockByNumber(BlockOf(pos));
+    const int offset = pos - m_.block_starts_[static_cast<std::size_t>(block.blockNumber())];
+    const int textLength = block.length() - 1;
+    if (offset <= textLength) return block.position() + std::max(0, offset);
+    return std::min(block.position() + block.length(), m_.document()->characterCount() - 1);
+  }
+
+  int SelStart() override { return FromQtPos(m_.textCursor().selectionStart()); }
+
+  int SelLength() override {
+    const QTextCursor cursor = m_.textCursor();
+    return FromQtPos(cursor.selectionEnd()) - FromQtPos(cursor.selectionStart());
+  }
+
+  void SetSel(int start, int length) override {
+    const int size = static_cast<int>(Text().size());
+    start = std::clamp(start, 0, size);
+    const int end = std::clamp(start + std::max(0, length), start, size);
+    QTextCursor cursor(m_.document());
+    cursor.setPosition(ToQtPos(start));
+    cursor.setPosition(ToQtPos(end), QTextCursor::KeepAnchor);
+    m_.setTextCursor(cursor);
+  }
+
+  void ScrollLines(int lines) override {
+    QScrollBar* bar = m_.verticalScrollBar();
+    bar->setValue(bar->value() + lines);
+  }
+
+ private:
+  TColorMemo& m_;
+};
+
+TColorMemo::TColorMemo(QWidget* parent)
+    : QPlainTextEdit(parent), requests_(std::make_unique<Requests>(*this)) {
+  viewport()->setMouseTracking(true);
+  underline_font_ = font();
+  underline_font_.setUnderline(true);
+  connect(document(), &QTextDocument::contentsChange, this, [this] {
+    text_dirty_ = true;
+    layout_dirty_ = true;
+  });
+  connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::OnTextChanged);
+}
+
+TColorMemo::~TColorMemo() = default;
+
+void TColorMemo::EnsureCaches() const {
+  QTextDocument* doc = document();
+  if (text_dirty_) {
+    text_.clear();
+    qtext_.clear();
+    block_starts_.clear();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+      if (block != doc->begin()) {
+        text_ += "\r\n";
+        qtext_ += QChar(u'\n');
+      }
+      block_starts_.push_back(static_cast<int>(text_.size()));
+      const QString line = block.text();
+      qtext_ += line;
+      // One byte per UTF-16 unit keeps positions aligned with the document.
+      for (const QChar c : line) {
+        const int byte = UnicodeToCp1251(c.unicode());
+        text_ += static_cast<char>(byte < 0 ? '?' : byte);
+      }
+    }
+    text_dirty_ = false;
+  }
+  if (layout_dirty_) {
+    // Laying every block out makes the document's line numbers count
+    // display lines, wrapped ones included.
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+      if (block.layout()->lineCount() == 0) layout->blockBoundingRect(block);
+    layout_dirty_ = false;
+  }
+}
+
+std::string TColorMemo::Text() const { return requests_->Text(); }
+
+void TColorMemo::SetText(const std::string& text1251) {
+  std::string lines;
+  lines.reserve(text1251.size());
+  for (std::size_t i = 0; i < text1251.size(); ++i) {
+    const char c = text1251[i];
+    if (c == '\r') {
+      lines += '\n';
+      if (i + 1 < text1251.size() && text1251[i + 1] == '\n') ++i;
+    } else {
+      lines += c;
+    }
+  }
+  setPlainText(ToQt(lines));
+}
+
+int TColorMemo::LineCount() const { return core_.LinesCount(*requests_); }
+
+std::string TColorMemo::LineText(int line) const {
+  const int start = requests_->LineIndex(line);
+  if (line < 0 || start < 0) return std::string();
+  return text_.substr(static_cast<std::size_t>(start),
+                      static_cast<std::size_t>(requests_->LineLength(line)));
+}
+
+int TColorMemo::SelStart() const { return requests_->SelStart(); }
+int TColorMemo::SelLength() const { return requests_->SelLength(); }
+void TColorMemo::SetSel(int start, int length) { requests_->SetSel(start, length); }
+
+std::string TColorMemo::SelText() const {
+  const int start = SelStart();
+  const int length = SelLength();
+  return requests_->Text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+}
+
+TDrawRules& TColorMemo::ColorRules() { return core_.ColorRules; }
+void TColorMemo::SetColorRules(const TDrawRules& rules) { core_.ColorRules.Assign(rules); }
+THotSpot& TColorMemo::HotSpot() { return core_.HotSpot; }
+void TColorMemo::SetHotSpot(const THotSpot& hotSpot) { core_.HotSpot.Assign(hotSpot); }
+int TColorMemo::ColorLimMax() const { return core_.ColorLimMax(); }
+void TColorMemo::SetColorLimMax(int value) { core_.SetColorLimMax(value); }
+TDrawEvent& TColorMemo::OnDraw() { return core_.OnDraw; }
+const TKeyDescrList& TColorMemo::Runs() const { return core_.KeyList(); }
+int TColorMemo::RunCount() const { return core_.RunCount(); }
+
+QColor TColorMemo::Resolve(TColor color) const {
+  if ((color & kSystemColorBit) == 0)
+    return QColor(static_cast<int>(color & 255), static_cast<int>((color >> 8) & 255),
+                  static_cast<int>((color >> 16) & 255));
+  // System colours follow the application's palette, not the colours the
+  // owner gave this control.
+  const QPalette palette = QApplication::palette(this);
+  switch (color & 0xFF) {
+    case 5: return palette.color(QPalette::Base);
+    case 13: return palette.color(QPalette::Highlight);
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);
+    case 18: return palette.color(QPalette::ButtonText);
+    case 23: return palette.color(QPalette::ToolTipText);
+    case 24: return palette.color(QPalette::ToolTipBase);
+    default: return palette.color(QPalette::Text);
+  }
+}
+
+TColor TColorMemo::TextColor() const { return text_color_; }
+
+void TColorMemo::SetTextColor(TColor color) {
+  text_color_ = color;
+  QPalette p = palette();
+  p.setColor(QPalette::Text, Resolve(color));
+  setPalette(p);
+}
+
+TColor TColorMemo::BackgroundColor() const { return background_color_; }
+
+void TColorMemo::SetBackgroundColor(TColor color) {
+  background_color_ = color;
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Resolve(color));
+  setPalette(p);
+}
+
+bool TColorMemo::WantTabs() const { return !tabChangesFocus(); }
+void TColorMemo::SetWantTabs(bool value) { setTabChangesFocus(!value); }
+
+int TColorMemo::GetCaretLine() { return core_.GetCaretLine(*requests_); }
+int TColorMemo::GetCaretColumn() { return core_.GetCaretColumn(*requests_); }
+int TColorMemo::GetFirstVisibleLine() { return core_.GetFirstVisibleLine(*requests_); }
+void TColorMemo::SetCaretLine(int line) { core_.SetCaretLine(*requests_, line); }
+void TColorMemo::SetCaretColumn(int column) { core_.SetCaretColumn(*requests_, column); }
+
+void TColorMemo::ScrollBy(int columns, int lines) {
+  (void)columns;
+  requests_->ScrollLines(lines);
+}
+
+void TColorMemo::MeasureVisibleLines() {
+  visible_lines_ = 0;
+  const int fontHeight = QFontInfo(font()).pixelSize();
+  const int bound = fontHeight > 0 ? height() / fontHeight : 0;
+  if (bound <= 0) return;
+  const qreal lineHeight = QFontMetricsF(font()).lineSpacing();
+  if (lineHeight <= 0) return;
+  const qreal room = viewport()->height() - 2 * document()->documentMargin();
+  const int fit = room > 0 ? static_cast<int>(room / lineHeight) : 0;
+  visible_lines_ = fit > bound ? 0 : fit;
+}
+
+int TColorMemo::VisibleLineCount() {
+  if (!isVisible()) return 0;
+  if (visible_lines_ == 0) MeasureVisibleLines();
+  return visible_lines_;
+}
+
+void TColorMemo::PaintColored(bool caretLineOnly) {
+  if (!isEnabled() || !isVisible()) return;
+  core_.RedrawAlways = RedrawAlways;
+  if (!core_.HasWork()) return;
+  TPaintSettings settings;
+  settings.FontColor = text_color_;
+  settings.BackgroundColor = background_color_;
+  settings.WantTabs = WantTabs();
+  core_.ComputeRuns(*requests_, caretLineOnly, settings);
+  if (painter_ != nullptr) {
+    DrawRuns(*painter_);
+  } else if (caretLineOnly) {
+    const QRect caret = cursorRect();
+    viewport()->update(QRect(0, caret.top(), viewport()->width(), caret.height()));
+  } else {
+    viewport()->update();
+  }
+}
+
+void TColorMemo::DrawRuns(QPainter& painter) {
+  painter.setFont(font());
+  if (underline_font_.family() != font().family() || underline_font_.pointSizeF() != font().pointSizeF() ||
+      underline_font_.pixelSize() != font().pixelSize()) {
+    underline_font_ = font();
+    underline_font_.setUnderline(true);
+  }
+  const int bottom = viewport()->height();
+  const int runs = core_.RunCount();
+  const TKeyDescrList& list = core_.KeyList();
+  for (int r = 0; r < runs; ++r) {
+    const TKeyDescr& run = list[r];
+    // Selection and tabs keep Qt's own drawing.
+    if (run.StartPos < 0 || run.Level >= kLevelSelection) continue;
+    const int firstLine = requests_->LineFromChar(run.StartPos);
+    const int lastLine = requests_->LineFromChar(run.EndPos);
+    if (firstLine == lastLine) {
+      DrawSegment(painter, run.StartPos, run.EndPos, run, true);
+      continue;
+    }
+    for (int line = firstLine; line <= lastLine; ++line) {
+      const int start = requests_->LineIndex(line);
+      if (start < 0) break;
+      const int y = requests_->ClientY(start);
+      if (y >= bottom) break;
+      if (y < 0) continue;
+      const int end = start + requests_->LineLength(line) - 1;
+      DrawSegment(painter, std::max(start, run.StartPos), std::min(end, run.EndPos), run, false);
+    }
+  }
+}
+
+void TColorMemo::DrawSegment(QPainter& painter, int start, int end, const TKeyDescr& run,
+                             bool oneLine) {
+  if (end < start) return;
+  const QTextBlock block = document()->findBlockByNumber(requests_->BlockOf(start));
+  if (!block.isValid() || !block.isVisible()) return;
+  const QTextLayout* layout = block.layout();
+  const int blockStart = block_starts_[static_cast<std::size_t>(block.blockNumber())];
+  const int from = start - blockStart;
+  const int lineInBlock = LayoutLineOf(layout, from);
+  const QTextLine line = layout->lineAt(lineInBlock);
+  const int lineEnd = line.textStart() + LayoutLineLength(block, lineInBlock);
+  // A run ending in the line break is drawn without it.
+  const int to = std::min(end - blockStart + 1, lineEnd);
+  if (to <= from) return;
+
+  const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+  const qreal x1 = box.left() + line.cursorToX(from);
+  const qreal x2 = box.left() + line.cursorToX(to);
+  const qreal top = box.top() + line.y();
+  const QRectF rect(x1, top, x2 - x1, line.height());
+  const QColor color = Resolve(run.Color);
+  painter.setPen(color);
+
+  if (oneLine && run.IsKeyword && OnDrawKey) {
+    OnDrawKey(painter,
+              std::string_view(text_.data() + start, static_cast<std::size_t>(to - from)),
+              rect.toAlignedRect(), text_color_);
+    return;
+  }
+  const bool marker = oneLine && run.Level == kLevelHotMarker;
+  painter.fillRect(rect, marker ? color : Resolve(background_color_));
+  const QString segment = QString::fromRawData(qtext_.constData() + block.position() + from, to - from);
+  const bool underline = oneLine && run.Level == kLevelHotText && core_.HotSpot.Underlined;
+  if (underline) painter.setFont(underline_font_);
+  painter.drawText(QPointF(x1, top + line.ascent()), segment);
+  if (underline) painter.setFont(font());
+}
+
+void TColorMemo::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  QPainter painter(viewport());
+  struct Binding {
+    QPainter*& slot;
+    ~Binding() { slot = nullptr; }
+  } binding{painter_};
+  painter_ = &painter;
+  PaintColored(false);
+}
+
+void TColorMemo::resizeEvent(QResizeEvent* event) {
+  visible_lines_ = 0;
+  QPlainTextEdit::resizeEvent(event);
+  layout_dirty_ = true;
+}
+
+void TColorMemo::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    layout_dirty_ = true;
+    visible_lines_ = 0;
+  }
+}
+
+void TColorMemo::keyPressEvent(QKeyEvent* event) {
+  if ((event->modifiers() & kShiftCtrlAlt) == 0 && IsCaretMoveKey(event->key())) {
+    const int length = SelLength();
+    if (length > 0) {
+      // The caret moves on from the selection's end.
+      SetSel(SelStart() + length, 0);
+      PaintColored(false);
+    }
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TColorMemo::keyReleaseEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers others = Qt::ControlModifier | Qt::AltModifier;
+  if (event->key() == Qt::Key_Shift && (event->modifiers() & others) == 0) PaintColored(false);
+  QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void TColorMemo::mousePressEvent(QMouseEvent* event) {
+  QPlainTextEdit::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
+      (event->modifiers() & kShiftCtrlAlt) == 0)
+    PaintColored(false);
+}
+
+void TColorMemo::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) PaintColored(false);
+  if (!hand_shown_) return;
+  int line = 0;
+  int column = 0;
+  if (!CharAtPoint(event->position().toPoint(), line, column)) return;
+  std::string src;
+  if (HotSpotText(core_.HotSpot, LineText(line), column, src)) emit HotSpotClick(src);
+}
+
+void TColorMemo::mouseMoveEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseMoveEvent(event);
+  if (!core_.HotSpot.Active) return;
+  int line = 0;
+  int column = 0;
+  const bool over = CharAtPoint(event->position().toPoint(), line, column) &&
+                    IsOverHotSpot(core_.HotSpot, LineText(line), column);
+  if (over && !hand_shown_) {
+    normal_cursor_ = viewport()->cursor();
+    viewport()->setCursor(Qt::PointingHandCursor);
+    hand_shown_ = true;
+  } else if (!over && hand_shown_) {
+    viewport()->setCursor(normal_cursor_);
+    hand_shown_ = false;
+  }
+}
+
+void TColorMemo::scrollContentsBy(int dx, int dy) {
+  QPlainTextEdit::scrollContentsBy(dx, dy);
+  if (dy != 0) emit VScroll();
+  if (dx != 0) emit HScroll();
+  PaintColored(false);
+}
+
+bool TColorMemo::CharAtPoint(const QPoint& point, int& line, int& column) const {
+  EnsureCaches();
+  const QTextBlock block = cursorForPosition(point).block();
+  if (!block.isValid()) return false;
+  const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+  const QTextLayout* layout = block.layout();
+  if (layout->lineCount() == 0) return false;
+  const qreal y = point.y() - box.top();
+  int i = 0;
+  while (i + 1 < layout->lineCount() && layout->lineAt(i).rect().bottom() <= y) ++i;
+  const QTextLine textLine = layout->lineAt(i);
+  const int offset = textLine.xToCursor(point.x() - box.left(), QTextLine::CursorOnCharacter);
+  line = block.firstLineNumber() + i;
+  column = offset - textLine.textStart();
+  return true;
+}
+
+void TColorMemo::ClickAtOrigin() {
+  const QPointF origin(0, 0);
+  const QPointF global = viewport()->mapToGlobal(origin);
+  QMouseEvent press(QEvent::MouseButtonPress, origin, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  mousePressEvent(&press);
+  QMouseEvent release(QEvent::MouseButtonRelease, origin, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  mouseReleaseEvent(&release);
+}
+
+void TColorMemo::OnTextChanged() {
+  core_.RedrawAlways = RedrawAlways;
+  if (!core_.HasWork()) {
+    // Counted again at the next change that has colours to keep up.
+    core_.LastLineCount = -1;
+    return;
+  }
+  PaintColored(core_.CaretLineOnlyAfterChange(*requests_));
+}
+
+}  // namespace versana

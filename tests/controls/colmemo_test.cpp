@@ -1,0 +1,322 @@
+// The widget over Qt's plain text edit, offscreen: positions counting CR LF,
+// display lines, caret operations, repaint triggers and hot-spot clicks.
+#include "ColMemo.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <string>
+#include <vector>
+
+#include "text1251.h"
+
+namespace versana {
+namespace {
+
+// Records each PaintColored call and its argument.
+class CountingMemo : public TColorMemo {
+ public:
+  using TColorMemo::TColorMemo;
+  void PaintColored(bool caretLineOnly) override {
+    calls.push_back(caretLineOnly);
+    TColorMemo::PaintColored(caretLineOnly);
+  }
+  std::vector<bool> calls;
+};
+
+class ColMemoTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "versana_colmemo_tests";
+      static char* argv[] = {name, nullptr};
+      static QApplication* app = new QApplication(argc, argv);
+      (void)app;
+    }
+  }
+
+  // A shown memo inside a parent window.
+  CountingMemo& Shown(int width = 400, int height = 300) {
+    window_.resize(width, height);
+    memo_ = new CountingMemo(&window_);
+    memo_->setGeometry(0, 0, width, height);
+    window_.show();
+    QApplication::processEvents();
+    return *memo_;
+  }
+
+  // Viewport point in the middle of the character at Qt position `qtPos`.
+  QPoint PointAt(int qtPos) {
+    QTextCursor cursor(memo_->document());
+    cursor.setPosition(qtPos);
+    const QRect left = memo_->cursorRect(cursor);
+    cursor.setPosition(qtPos + 1);
+    const QRect right = memo_->cursorRect(cursor);
+    return QPoint((left.left() + right.left()) / 2, left.center().y());
+  }
+
+  void Mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), memo_->viewport()->mapToGlobal(QPointF(at)), button,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(memo_->viewport(), &event);
+  }
+
+  void Key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(memo_, &event);
+  }
+
+  QWidget window_;
+  CountingMemo* memo_ = nullptr;
+};
+
+TEST_F(ColMemoTest, PositionsCountLineBreaksAsCrLf) {
+  TColorMemo memo;
+  memo.SetText("ab\r\ncd\nef\rgh");
+  EXPECT_EQ(memo.Text(), "ab\r\ncd\r\nef\r\ngh");
+  EXPECT_EQ(memo.LineCount(), 4);
+  EXPECT_EQ(memo.LineText(1), "cd");
+  EXPECT_EQ(memo.LineText(4), "");
+  const struct {
+    int start, length;
+    const char* selected;
+  } cases[] = {
+      {4, 1, "c"}, {0, 2, "ab"}, {2, 2, "\r\n"}, {1, 5, "b\r\ncd"}, {12, 2, "gh"}, {13, 40, "h"},
+  };
+  for (const auto& c : cases) {
+    memo.SetSel(c.start, c.length);
+    EXPECT_EQ(memo.SelStart(), c.start) << c.start << "+" << c.length;
+    EXPECT_EQ(memo.SelText(), c.selected) << c.start << "+" << c.length;
+  }
+}
+
+TEST_F(ColMemoTest, CyrillicTextSurvivesTheRoundTrip) {
+  std::string text;
+  ASSERT_TRUE(Utf8ToCp1251("Бог есть любовь\r\nЁж", text));
+  TColorMemo memo;
+  memo.SetText(text);
+  EXPECT_EQ(memo.Text(), text);
+  memo.SetSel(17, 2);
+  EXPECT_EQ(Cp1251ToUtf8(memo.SelText()), "Ёж");
+}
+
+TEST_F(ColMemoTest, CaretOperationsClampToTheText) {
+  TColorMemo memo;
+  memo.SetText("line zero\r\n0123456789\r\nline two");
+  memo.SetCaretLine(5);
+  EXPECT_EQ(memo.GetCaretLine(), 2);
+  EXPECT_EQ(memo.SelStart(), 23);
+  memo.SetCaretLine(-4);
+  EXPECT_EQ(memo.GetCaretLine(), 0);
+  EXPECT_EQ(memo.SelStart(), 0);
+  memo.SetCaretLine(1);
+  memo.SetCaretColumn(99);
+  EXPECT_EQ(memo.SelStart(), 21) << "after the 10th character of line 1";
+  EXPECT_EQ(memo.GetCaretColumn(), 10);
+
+  TColorMemo empty;
+  empty.SetCaretLine(3);
+  EXPECT_EQ(empty.LineCount(), 0);
+  EXPECT_EQ(empty.SelStart(), 0);
+}
+
+TEST_F(ColMemoTest, WrappedParagraphCountsAsSeveralLines) {
+  CountingMemo& memo = Shown(160, 300);
+  const std::string paragraph =
+      "In the beginning was the Word, and the Word was with God, and the Word was God.";
+  memo.SetText("title\r\n" + paragraph + "\r\nend");
+  const int lines = memo.LineCount();
+  ASSERT_GT(lines, 4) << "the paragraph wraps";
+  std::string joined;
+  for (int i = 1; i < lines - 1; ++i) joined += memo.LineText(i);
+  EXPECT_EQ(joined, paragraph);
+  memo.SetCaretLine(lines - 1);
+  EXPECT_EQ(memo.LineText(memo.GetCaretLine()), "end");
+  EXPECT_EQ(memo.SelStart(), static_cast<int>(7 + paragraph.size() + 2));
+  memo.SetCaretLine(2);
+  EXPECT_EQ(memo.GetCaretLine(), 2);
+  EXPECT_GT(memo.SelStart(), 7) << "line 2 starts inside the paragraph";
+}
+
+TEST_F(ColMemoTest, ScrollingCountsWrappedLines) {
+  CountingMemo& memo = Shown(160, 70);
+  std::string text = "title\r\n";
+  for (int i = 0; i < 4; ++i) text += "In the beginning was the Word, and the Word was with God.\r\n";
+  memo.SetText(text);
+  ASSERT_GT(memo.LineCount(), 8);
+  memo.ScrollBy(0, 3);
+  ASSERT_EQ(memo.GetFirstVisibleLine(), 3);
+  memo.SetSel(0, 0);  // the caret's line is above the view: it comes into view
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 0);
+  memo.ScrollBy(0, 3);
+  // Line 3 is a wrapped line inside the first paragraph, now at the top.
+  memo.SetCaretLine(3);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 3);
+  EXPECT_LT(memo.cursorRect().top(), memo.fontMetrics().lineSpacing());
+}
+
+TEST_F(ColMemoTest, KeywordRunsUseCrLfPositions) {
+  CountingMemo& memo = Shown();
+  memo.SetText("first line\r\nthe lord is\r\nlord");
+  TColorRule& rule = memo.ColorRules().Add();
+  rule.KeyDrawingType = dtKeyShow;
+  rule.ZOrder = 1;
+  rule.Keywords = {"lord"};
+  memo.PaintColored(false);
+  ASSERT_EQ(memo.RunCount(), 2);
+  EXPECT_EQ(memo.Runs()[0], (TKeyDescr{16, 19, 255, 1, true}));
+  EXPECT_EQ(memo.Runs()[1], (TKeyDescr{25, 28, 255, 1, true}));
+
+  memo.SetSel(17, 5);
+  memo.PaintColored(false);
+  ASSERT_EQ(memo.RunCount(), 3);
+  EXPECT_EQ(memo.Runs()[0], (TKeyDescr{16, 16, 255, 1, true}));
+  EXPECT_EQ(memo.Runs()[1], (TKeyDescr{17, 21, 255, 254, false}));
+  EXPECT_EQ(memo.Runs()[2], (TKeyDescr{25, 28, 255, 1, true}));
+}
+
+TEST_F(ColMemoTest, CaretKeysCollapseTheSelectionAndRepaint) {
+  CountingMemo& memo = Shown();
+  memo.SetText("abcdef\r\nghij");
+  memo.ColorRules().Add();
+  memo.SetSel(0, 3);
+  memo.calls.clear();
+  Key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(memo.calls, std::vector<bool>{false});
+  EXPECT_EQ(memo.SelLength(), 0);
+  EXPECT_EQ(memo.SelStart(), 4) << "moved on from the selection's end";
+
+  memo.SetSel(0, 3);
+  memo.calls.clear();
+  Key(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_TRUE(memo.calls.empty());
+  EXPECT_EQ(memo.SelLength(), 4) << "Shift extends the selection";
+  Key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  EXPECT_EQ(memo.calls, std::vector<bool>{false}) << "releasing Shift repaints";
+}
+
+TEST_F(ColMemoTest, TypingOneCharacterRepaintsTheCaretLineOnly) {
+  CountingMemo& memo = Shown();
+  memo.SetText("abc");
+  memo.ColorRules().Add();
+  memo.SetSel(3, 0);
+  memo.insertPlainText("d");  // counts the text once
+  memo.calls.clear();
+  memo.insertPlainText("e");
+  EXPECT_EQ(memo.calls, std::vector<bool>{true});
+  memo.calls.clear();
+  memo.insertPlainText("\n");
+  EXPECT_EQ(memo.calls, std::vector<bool>{false});
+  memo.RedrawAlways = true;
+  memo.calls.clear();
+  memo.insertPlainText("x");
+  EXPECT_EQ(memo.calls, std::vector<bool>{false});
+}
+
+TEST_F(ColMemoTest, ClickAtOriginRepaintsAndMovesTheCaretToTheStart) {
+  CountingMemo& memo = Shown();
+  memo.SetText("abc\r\ndef");
+  memo.SetSel(6, 1);
+  memo.calls.clear();
+  memo.ClickAtOrigin();
+  EXPECT_EQ(memo.calls, (std::vector<bool>{false, false}));
+  EXPECT_EQ(memo.SelStart(), 0);
+  EXPECT_EQ(memo.SelLength(), 0);
+}
+
+TEST_F(ColMemoTest, HotSpotHoverAndClick) {
+  CountingMemo& memo = Shown();
+  memo.SetText("go \x1E" "abc\x1F now\r\nnext");
+  std::vector<std::string> clicked;
+  QObject::connect(&memo, &TColorMemo::HotSpotClick,
+                   [&clicked](const std::string& src) { clicked.push_back(src); });
+  const Qt::CursorShape normal = memo.viewport()->cursor().shape();
+
+  // Inactive: no hand, no click.
+  Mouse(QEvent::MouseMove, PointAt(5), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(memo.viewport()->cursor().shape(), normal);
+  Mouse(QEvent::MouseButtonRelease, PointAt(5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(clicked.empty());
+
+  memo.HotSpot().Active = true;
+  for (int qtPos : {4, 5, 6, 7}) {
+    Mouse(QEvent::MouseMove, PointAt(qtPos), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(memo.viewport()->cursor().shape(), Qt::PointingHandCursor) << qtPos;
+    Mouse(QEvent::MouseButtonPress, PointAt(qtPos), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, PointAt(qtPos), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(clicked.size(), 1u) << qtPos;
+    EXPECT_EQ(clicked[0], "abc") << qtPos;
+    clicked.clear();
+  }
+  // The begin marker and the text after the hot spot are not hot.
+  for (int qtPos : {3, 9}) {
+    Mouse(QEvent::MouseMove, PointAt(qtPos), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(memo.viewport()->cursor().shape(), normal) << qtPos;
+    Mouse(QEvent::MouseButtonRelease, PointAt(qtPos), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(clicked.empty()) << qtPos;
+  }
+  // The right button over a hot spot reports it too, without a repaint.
+  Mouse(QEvent::MouseMove, PointAt(5), Qt::NoButton, Qt::NoButton);
+  memo.calls.clear();
+  Mouse(QEvent::MouseButtonRelease, PointAt(5), Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(clicked, std::vector<std::string>{"abc"});
+  EXPECT_TRUE(memo.calls.empty());
+
+  memo.PaintColored(false);
+  ASSERT_EQ(memo.RunCount(), 3);
+  EXPECT_EQ(memo.Runs()[1], (TKeyDescr{4, 6, 16711680, 252, false}));
+}
+
+TEST_F(ColMemoTest, VisibleLineCount) {
+  TColorMemo hidden;
+  hidden.SetText("a\r\nb");
+  EXPECT_EQ(hidden.VisibleLineCount(), 0);
+
+  CountingMemo& memo = Shown(400, 200);
+  const int count = memo.VisibleLineCount();
+  EXPECT_GT(count, 3);
+  EXPECT_LE(count * memo.fontMetrics().lineSpacing(), memo.viewport()->height());
+  EXPECT_GT((count + 1) * memo.fontMetrics().lineSpacing(),
+            memo.viewport()->height() - 2 * static_cast<int>(memo.document()->documentMargin()));
+}
+
+TEST_F(ColMemoTest, ScrollingMovesTheFirstVisibleLineAndNotifies) {
+  CountingMemo& memo = Shown(300, 120);
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += std::to_string(i) + "\r\n";
+  memo.SetText(text);
+  memo.ColorRules().Add();
+  int vscrolls = 0;
+  QObject::connect(&memo, &TColorMemo::VScroll, [&vscrolls] { ++vscrolls; });
+  memo.calls.clear();
+  memo.ScrollBy(0, 7);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 7);
+  EXPECT_EQ(vscrolls, 1);
+  EXPECT_EQ(memo.calls, std::vector<bool>{false});
+  memo.PaintColored(false);
+  // The scan starts at the first visible line.
+  memo.ColorRules().Items(0).KeyDrawingType = dtKeyShow;
+  memo.ColorRules().Items(0).Keywords = {"3", "8"};
+  memo.ColorRules().NeedsPrepare = true;
+  memo.PaintColored(false);
+  ASSERT_GE(memo.RunCount(), 1);
+  EXPECT_EQ(memo.Runs()[0].StartPos, 8 * 3) << "the line \"8\"; line \"3\" is above the view";
+}
+
+TEST_F(ColMemoTest, ColoursKeepTheirForm) {
+  TColorMemo memo;
+  memo.SetTextColor(255);
+  EXPECT_EQ(memo.TextColor(), 255u);
+  EXPECT_EQ(memo.palette().color(QPalette::Text), QColor(255, 0, 0));
+  memo.SetBackgroundColor(clWindow);
+  EXPECT_EQ(memo.BackgroundColor(), clWindow);
+  EXPECT_EQ(memo.palette().color(QPalette::Base), QApplication::palette(&memo).color(QPalette::Base));
+}
+
+}  // namespace
+}  // namespace versana
