@@ -238,15 +238,12 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
     }
     return false;
   }
-  // A key event travels up from the focused control; act on it only once.
-  if (event == lastKeyEvent_ && lastKeyReceiver_) {
-    auto* first = qobject_cast<QWidget*>(lastKeyReceiver_.data());
-    if (first == widget || (first != nullptr && widget->isAncestorOf(first))) return false;
-  }
-  lastKeyEvent_ = event;
-  lastKeyReceiver_ = watched;
+  // A key event travels up from the focused control when it is ignored;
+  // act on it once, where it starts.
+  QWidget* focus = QApplication::focusWidget();
+  if (watched != focus && !(focus == nullptr && watched == this)) return false;
 
-  const QWidget* focusBefore = QApplication::focusWidget();
+  const QWidget* focusBefore = focus;
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (FormKeyDown(event->key(), modifiers)) return true;
   const QString text = event->text();

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPointer>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -249,8 +248,6 @@ class TMainForm : public QMainWindow {
   std::string startError_;  // shown once the language is applied
   bool hourglass_ = false;
   bool closed_ = false;
-  QPointer<QObject> lastKeyReceiver_;
-  const QEvent* lastKeyEvent_ = nullptr;
 };
 
 // The main window, while one exists.

@@ -20,6 +20,15 @@ class KeysTest : public ReaderTest {
     TakeMessages();
   }
 
+  // Keys as the window system delivers them: to whichever control has the
+  // focus at that moment, modifiers pressed first.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+  }
+  void Type(const char* text) {
+    for (; *text != '\0'; ++text) QTest::keyClick(form_->windowHandle(), *text);
+  }
+
   int FontSize() const {
     return FontPointSize(form_->MainMemo->font(), form_->MainMemo->logicalDpiY());
   }
@@ -29,7 +38,7 @@ TEST_F(KeysTest, TypingElsewhereStartsAReferenceInTheAddressLine) {
   form_->AddressEdit->clear();
   form_->ResultsListBox->show();
   form_->ResultsListBox->setFocus();
-  QTest::keyClicks(QApplication::focusWidget(), "ab");
+  Type("ab");
   EXPECT_EQ(QApplication::focusWidget(), form_->AddressEdit);
   EXPECT_EQ(form_->AddressEdit->text(), "ab");
 }
@@ -37,7 +46,7 @@ TEST_F(KeysTest, TypingElsewhereStartsAReferenceInTheAddressLine) {
 TEST_F(KeysTest, NavigationKeysTakeTheFocusBackToTheText) {
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Home}) {
     form_->AddressEdit->setFocus();
-    QTest::keyClick(form_->AddressEdit, key);
+    Press(key);
     EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo) << key;
   }
 }
@@ -46,56 +55,56 @@ TEST_F(KeysTest, PlusAlwaysEnlargesMinusOnlyInTheText) {
   form_->AddressEdit->clear();
   form_->AddressEdit->setFocus();
   const int size = FontSize();
-  QTest::keyClick(form_->AddressEdit, Qt::Key_Plus, Qt::ShiftModifier);
+  Press(Qt::Key_Plus, Qt::ShiftModifier);
   EXPECT_EQ(FontSize(), size + 1);
   EXPECT_TRUE(form_->AddressEdit->text().isEmpty());
-  QTest::keyClick(form_->AddressEdit, Qt::Key_Minus);
+  Press(Qt::Key_Minus);
   EXPECT_EQ(FontSize(), size + 1);
   EXPECT_EQ(form_->AddressEdit->text(), "-");
   form_->MainMemo->setFocus();
-  QTest::keyClick(form_->MainMemo, Qt::Key_Minus);
+  Press(Qt::Key_Minus);
   EXPECT_EQ(FontSize(), size);
 }
 
 TEST_F(KeysTest, EscStopsASearchAndOtherwiseOnlyMovesTheFocus) {
   form_->MainMemo->setFocus();
   form_->Bible.Searching = true;
-  QTest::keyClick(form_->MainMemo, Qt::Key_Escape);
+  Press(Qt::Key_Escape);
   EXPECT_FALSE(form_->Bible.Searching);
   form_->AddressEdit->setText("abc");
   form_->MainMemo->setFocus();
-  QTest::keyClick(form_->MainMemo, Qt::Key_Escape);
+  Press(Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), form_->AddressEdit);
   EXPECT_EQ(form_->AddressEdit->text(), "abc");
-  QTest::keyClick(form_->AddressEdit, Qt::Key_Escape);  // in the line itself: emptied
+  Press(Qt::Key_Escape);  // in the line itself: emptied
   EXPECT_TRUE(form_->AddressEdit->text().isEmpty());
 }
 
 TEST_F(KeysTest, CtrlTabSwitchesPagesBothWays) {
-  QTest::keyClick(form_->MainMemo, Qt::Key_Tab, Qt::ControlModifier);
+  Press(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(form_->CurrentPage, 0);  // one page: nothing
   form_->AddWindowButtonClick();
   form_->AddWindowButtonClick();
   form_->MemoPages->setCurrentIndex(0);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+  Press(Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(form_->CurrentPage, 2);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  Press(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(form_->CurrentPage, 0);
 }
 
 TEST_F(KeysTest, TheAddressLineOpensAReferenceAndItsShortcutsStayTheWindows) {
   form_->AddressEdit->setFocus();
   form_->AddressEdit->setText(QString::fromUtf8("Исх 2:3-4"));
-  QTest::keyClick(form_->AddressEdit, Qt::Key_Return);
+  Press(Qt::Key_Return);
   EXPECT_EQ(Utf(form_->Page().Text), "3 Book 2 chapter 2 verse 3\r\n4 Book 2 chapter 2 verse 4\r\n(Исх2:3,4)");
   form_->AddressEdit->setFocus();
-  QTest::keyClick(form_->AddressEdit, Qt::Key_X, Qt::ControlModifier);
+  Press(Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(form_->Page().Book, 3);
   EXPECT_EQ(form_->Page().Chapter, 1);
   form_->AddressEdit->setText(QString::fromUtf8("Нет 1"));
   form_->AddressEdit->setFocus();
-  QTest::keyClick(form_->AddressEdit, Qt::Key_Return);
+  Press(Qt::Key_Return);
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{"WrongAddressLine"});
 }
 

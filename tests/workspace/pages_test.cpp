@@ -149,6 +149,11 @@ TEST_F(PagesTest, CaptionCarriesTheModuleShortNameAndTheAddressLineTheReference)
     std::string shortName;  // UTF-8
     std::string tab;
   } cases[] = {{"RST", "RST Быт1:1-4"}, {"", "Быт1:1-4"}, {"  ", "Быт1:1-4"}};
+  // The help page shown at start-up: a caption reaches the address line
+  // only once the page shows a passage.
+  ASSERT_EQ(form_->Page().Mode, pmTextFile);
+  form_->ShowPassage(2, 1, 1, kWholeChapter);
+  EXPECT_TRUE(form_->AddressEdit->text().isEmpty());
   for (const Case& c : cases) {
     form_->Bible.BibleShortName = Cp(c.shortName);
     form_->ShowPassage(1, 1, 1, kWholeChapter);

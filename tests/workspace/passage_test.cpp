@@ -19,11 +19,19 @@ class PassageTest : public ReaderTest {
     TakeMessages();
   }
 
+  // The help page of the first show becomes a passage page; the address
+  // line follows passages from then on.
+  void LeaveTheHelpPage() {
+    form_->ShowPassage(3, 1, 1, kWholeChapter);
+    ASSERT_EQ(form_->Page().Mode, pmPassage);
+  }
+
   std::string PageText() const { return Utf(form_->Page().Text); }
   std::string Address() const { return Utf(FromQt(form_->AddressEdit->text())); }
 };
 
 TEST_F(PassageTest, AWholeChapterEndsWithItsReferenceLine) {
+  LeaveTheHelpPage();
   form_->ShowPassage(1, 1, 1, kWholeChapter);
   EXPECT_EQ(PageText(),
             "1 Book 1 chapter 1 verse 1\r\n2 Book 1 chapter 1 verse 2\r\n"
@@ -38,6 +46,7 @@ TEST_F(PassageTest, AWholeChapterEndsWithItsReferenceLine) {
 }
 
 TEST_F(PassageTest, AMissingChapterIsReportedAndTheLastGoodPlaceShownAgain) {
+  LeaveTheHelpPage();
   form_->ShowPassage(2, 2, 1, kWholeChapter);
   form_->ShowPassage(1, 51, 1, kWholeChapter);
   const std::vector<std::string> messages = TakeMessages();
@@ -64,10 +73,11 @@ TEST_F(PassageTest, ABadRequestBeforeAnyReadShowsTheMarker) {
 }
 
 TEST_F(PassageTest, ChapterKeysCrossBookBordersAndStopAtTheEnds) {
+  LeaveTheHelpPage();
   form_->ShowPassage(1, 3, 1, kWholeChapter);
   QWidget* memo = form_->MainMemo;
   QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(Address(), "Исх1:1-2");
+  EXPECT_EQ(Address(), "Исх1:1,2");
   QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Address(), "Быт3:1-5");
   EXPECT_EQ(form_->Page().Book, 1);
