@@ -172,7 +172,9 @@ void TMainForm::SetHourglass(bool on) {
 // ---- keys ----
 
 FocusPlace TMainForm::CurrentFocusPlace() const {
-  const QWidget* focus = QApplication::focusWidget();
+  // The window's own focus control: it takes the keys even while the window
+  // system has not made the window active.
+  const QWidget* focus = focusWidget();
   if (focus == AddressEdit) return FocusPlace::AddressEdit;
   if (focus == MainMemo || (focus != nullptr && MainMemo->isAncestorOf(focus)))
     return FocusPlace::MainMemo;
@@ -191,7 +193,11 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
       MainMemo->setFocus();
       return false;
     case KeyDownAction::FocusAddressEdit:
-      AddressEdit->setFocus();
+      // Entering the line selects what it holds, so typing replaces it.
+      if (focusWidget() != AddressEdit) {
+        AddressEdit->setFocus();
+        AddressEdit->selectAll();
+      }
       return false;
     case KeyDownAction::None:
       return false;
@@ -240,7 +246,7 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
   }
   // A key event travels up from the focused control when it is ignored;
   // act on it once, where it starts.
-  QWidget* focus = QApplication::focusWidget();
+  QWidget* focus = focusWidget();
   if (watched != focus && !(focus == nullptr && watched == this)) return false;
 
   const QWidget* focusBefore = focus;
@@ -251,7 +257,7 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
 
   // Typing elsewhere starts a reference in the address line: the character
   // itself goes there too.
-  if (focusBefore != AddressEdit && QApplication::focusWidget() == AddressEdit &&
+  if (focusBefore != AddressEdit && focusWidget() == AddressEdit &&
       text.size() == 1 && text[0].isPrint() && !(modifiers & Qt::ControlModifier)) {
     QKeyEvent copy(QEvent::KeyPress, event->key(), modifiers, text);
     QApplication::sendEvent(AddressEdit, &copy);

@@ -141,6 +141,7 @@ void TMainForm::BuildToolbar() {
 
   AddressPanel = new QWidget(Toolbar);
   AddressPanel->setObjectName("AddressPanel");
+  AddressPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* addressLayout = new QHBoxLayout(AddressPanel);
   addressLayout->setContentsMargins(5, 5, 5, 5);
   AddressEdit = new QLineEdit(AddressPanel);

@@ -35,7 +35,7 @@ class KeysTest : public ReaderTest {
 };
 
 TEST_F(KeysTest, TypingElsewhereStartsAReferenceInTheAddressLine) {
-  form_->AddressEdit->clear();
+  form_->AddressEdit->setText("Gen 1");  // what the line held is replaced
   form_->ResultsListBox->show();
   form_->ResultsListBox->setFocus();
   Type("ab");
