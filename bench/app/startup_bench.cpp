@@ -76,6 +76,11 @@ bool WriteSettings(const QString& file) {
 
 }  // namespace
 
+// A sanitizer build reports what the desktop's own libraries keep until exit.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+
 int main(int argc, char* argv[]) {
   if (argc == 3 && QString(argv[1]) == "--child") return RunChild(1, argv, argv[2]);
 
