@@ -32,6 +32,11 @@ class TLanguage : public QObject {
   // The value of `key` in section "Messages", or `key` itself.
   std::string GetMessage(const std::string& key) const;
 
+  // A list value cut at every Separator into trimmed lines (empty ones kept);
+  // the trimmed rest is the last line when it is not empty. An empty
+  // Separator gives the whole value, trimmed, as the one line.
+  std::vector<std::string> CutLines(const std::string& value) const;
+
   std::function<void(TLanguage*)> OnBeforeTranslation;
   std::function<void(TLanguage*)> OnAfterTranslation;
   // (sender, component, property name, old value, new value by reference)
@@ -39,6 +44,10 @@ class TLanguage : public QObject {
       OnTranslate;
 
  private:
+  // One "path=value" of section "Translations"; an empty value changes
+  // nothing. Throws as Translate does.
+  void ApplyEntry(const std::string& path, const std::string& value);
+
   std::string separator_;
 };
 

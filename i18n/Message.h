@@ -26,8 +26,11 @@ class FormatError : public std::runtime_error {
 };
 
 // Fills the one "%s" of `format` with `arg` ("%%" gives "%"). A text without
-// placeholder is returned as it is. Throws FormatError for a placeholder of
-// another kind or a second placeholder.
+// placeholder is returned as it is. The platform's forms "%5s", "%-5s",
+// "%.2s" and "%0:s" are understood. Throws FormatError: "invalid or
+// incompatible" for a placeholder of another kind, an unknown one or a lone
+// "%"; "No argument" for a second placeholder (or one asking for a further
+// argument).
 std::string FormatMessage(const std::string& format, const std::string& arg);
 // The same for one "%d" placeholder and an integer.
 std::string FormatMessage(const std::string& format, int arg);

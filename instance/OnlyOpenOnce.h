@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
 namespace versana {
 
 class TOnlyOpenOnce : public QObject {
@@ -23,11 +25,26 @@ class TOnlyOpenOnce : public QObject {
   // code 0), true when this is the only instance (it now listens).
   bool Loaded();
 
+  // The answer to Activate: restores `window` when it is minimized and, when
+  // IsAppVisible, raises and activates it. Null does nothing.
+  void BringToFront(QWidget* window) const;
+
+  // The socket a second start calls, in the user's runtime folder; its name
+  // holds UniqueString and the display, reduced to letters, digits, "-" and
+  // "_" (the lock file sits beside it with ".lock").
+  QString SocketPath() const;
+  static QString InstanceName(const QString& unique_string);
+  static QString InstanceFolder();
+
  signals:
   // Another start asked this instance to come to the front.
   void Activate();
 
  private:
+  void Listen(const QString& socket_path);
+  void AcceptConnections();
+  static void SignalRunningInstance(const QString& socket_path);
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -1,0 +1,20 @@
+// The environment every test executable sets up before main, so that a test
+// behaves the same under ctest and when run by hand.
+#include <cstdlib>
+
+namespace {
+
+struct TestEnvironment {
+  TestEnvironment() {
+    // Existing values win, so a caller can still point them elsewhere.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("VERSANA_PROGRAM_DIR", VERSANA_TEST_PROGRAM_DIR, 0);
+  }
+};
+
+const TestEnvironment environment;
+
+}  // namespace
+
+// Leaks of system libraries that Qt loads once per process; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

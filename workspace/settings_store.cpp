@@ -1,0 +1,102 @@
+#include "settings_store.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include "qt1251.h"
+
+namespace versana {
+namespace {
+
+QString NameText(const std::string& name) { return QString::fromLatin1(name.c_str()); }
+
+}  // namespace
+
+TSettingsStore::TSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            QStringLiteral("Versana"), QStringLiteral("Versana"))) {}
+
+TSettingsStore::TSettingsStore(const QString& file_path)
+    : settings_(std::make_unique<QSettings>(file_path, QSettings::IniFormat)) {}
+
+TSettingsStore::~TSettingsStore() = default;
+
+QString TSettingsStore::FileName() const { return settings_->fileName(); }
+
+bool TSettingsStore::OpenForReading() const {
+  return settings_->status() == QSettings::NoError && !settings_->childKeys().isEmpty();
+}
+
+bool TSettingsStore::OpenForWriting() const { return settings_->isWritable(); }
+
+bool TSettingsStore::Close() {
+  settings_->sync();
+  return settings_->status() == QSettings::NoError;
+}
+
+QString TSettingsStore::StoredName(const std::string& name) const {
+  const QString wanted = NameText(name);
+  for (const QString& key : settings_->childKeys()) {
+    if (key.compare(wanted, Qt::CaseInsensitive) == 0) return key;
+  }
+  return QString();
+}
+
+bool TSettingsStore::TryReadInteger(const std::string& name, int& value) const {
+  const QString key = StoredName(name);
+  if (key.isEmpty()) return false;
+  const QVariant stored = settings_->value(key);
+  if (stored.typeId() != QMetaType::QString) return false;
+  bool ok = false;
+  const int number = stored.toString().trimmed().toInt(&ok, 10);
+  if (!ok) return false;
+  value = number;
+  return true;
+}
+
+int TSettingsStore::ReadInteger(const std::string& name) const {
+  int value = 0;
+  if (!TryReadInteger(name, value)) {
+    throw SettingsReadError("The setting " + name + " is missing or not an integer");
+  }
+  return value;
+}
+
+bool TSettingsStore::TryReadBool(const std::string& name, bool& value) const {
+  int number = 0;
+  if (!TryReadInteger(name, number)) return false;
+  value = number != 0;
+  return true;
+}
+
+bool TSettingsStore::ReadBool(const std::string& name) const { return ReadInteger(name) != 0; }
+
+std::string TSettingsStore::ReadString(const std::string& name) const {
+  const QString key = StoredName(name);
+  if (key.isEmpty()) return std::string();
+  const QVariant stored = settings_->value(key);
+  // A hand-edited value with commas comes back as a list.
+  if (stored.typeId() == QMetaType::QStringList) return FromQt(stored.toStringList().join(','));
+  return FromQt(stored.toString());
+}
+
+void TSettingsStore::Write(const std::string& name, const QVariant& value) {
+  const QString wanted = NameText(name);
+  for (const QString& key : settings_->childKeys()) {
+    if (key != wanted && key.compare(wanted, Qt::CaseInsensitive) == 0) settings_->remove(key);
+  }
+  settings_->setValue(wanted, value);
+}
+
+void TSettingsStore::WriteInteger(const std::string& name, int value) {
+  // As text, so that the file reads the same whatever wrote it.
+  Write(name, QString::number(value));
+}
+
+void TSettingsStore::WriteString(const std::string& name, const std::string& text1251) {
+  Write(name, ToQt(text1251));
+}
+
+void TSettingsStore::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+
+}  // namespace versana
