@@ -239,7 +239,8 @@ TEST(ModuleWriterTest, BuildsTheDescriptionAndBookFiles) {
 }
 
 TEST(ModuleWriterTest, WritesTheFilesAndReportsAFolderItCannotMake) {
-  const auto dir = std::filesystem::temp_directory_path() /
+  namespace fs = std::filesystem;
+  const auto dir = fs::temp_directory_path() /
                    ("versana_import_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   EncodeReport report;
@@ -255,6 +256,23 @@ TEST(ModuleWriterTest, WritesTheFilesAndReportsAFolderItCannotMake) {
   std::ofstream(dir / "plain_file") << "x";
   EXPECT_FALSE(WriteModuleFiles(files, (dir / "plain_file" / "mod").string(), error));
   EXPECT_NE(error.find("plain_file"), std::string::npos) << error;
+
+  // The same verdicts before anything is read or written.
+  const struct {
+    fs::path folder;
+    bool writable;
+  } cases[] = {
+      {dir / "mod", true},
+      {dir / "new" / "deeper", true},
+      {dir / "plain_file", false},
+      {dir / "plain_file" / "mod", false},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    EXPECT_EQ(CheckFolderWritable(c.folder.string(), error), c.writable) << c.folder << ": " << error;
+    EXPECT_EQ(error.empty(), c.writable) << c.folder;
+  }
+  EXPECT_FALSE(fs::exists(dir / "new")) << "a check must not create anything";
   std::filesystem::remove_all(dir);
 }
 

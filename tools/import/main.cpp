@@ -28,9 +28,10 @@ int ListBibles() {
 }
 
 int ImportModule(const ImportOptions& options) {
+  std::string error;
+  if (!CheckFolderWritable(options.Target, error)) return Fail(error);
   SwordLibrary library;
   SourceModule source;
-  std::string error;
   if (!library.ReadBible(options.Module, source, error)) return Fail(error);
 
   EncodeReport report;
@@ -64,15 +65,17 @@ int ImportModule(const ImportOptions& options) {
 }
 
 int BuildCrossRefs(const ImportOptions& options) {
+  std::string error;
+  const std::filesystem::path target(options.Target);
+  const std::string parent = target.has_parent_path() ? target.parent_path().string() : ".";
+  if (!CheckFolderWritable(parent, error)) return Fail("cannot write " + options.Target + ": " + error);
   SwordLibrary library;
   std::vector<XrefPair> pairs;
   long unparsed = 0;
-  std::string error;
   if (!library.ReadCrossRefs(options.Module, pairs, unparsed, error)) return Fail(error);
   const XrefBuild build = BuildCrossRefRecords(pairs);
   const std::string bytes = CrossRefFileBytes(build.Records);
 
-  const std::filesystem::path target(options.Target);
   if (target.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "book_names.h"
 #include "text1251.h"
 
@@ -170,6 +172,25 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report) {
   ini += "BookQty=" + std::to_string(books.size()) + kLineEnd;
   ini += bookLines;
   return files;
+}
+
+bool CheckFolderWritable(const std::string& folder, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path existing = fs::absolute(fs::path(folder), ec);
+  while (!existing.empty() && !fs::exists(existing, ec)) {
+    if (existing == existing.parent_path()) break;
+    existing = existing.parent_path();
+  }
+  if (!fs::is_directory(existing, ec)) {
+    error = "cannot create the folder " + folder + ": " + existing.string() + " is not a folder";
+    return false;
+  }
+  if (::access(existing.c_str(), W_OK) != 0) {
+    error = "cannot create the folder " + folder + ": " + existing.string() + " is not writable";
+    return false;
+  }
+  return true;
 }
 
 bool WriteModuleFiles(const ModuleFiles& files, const std::string& folder, std::string& error) {

@@ -39,6 +39,12 @@ struct ModuleFiles {
 // hold is counted in `report`.
 ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report);
 
+// Whether `folder` exists as a writable folder or can be created: its
+// nearest existing ancestor must be a writable folder. Checked before the
+// long read of a module, so a bad target fails at once. Returns false with
+// a message in `error`.
+bool CheckFolderWritable(const std::string& folder, std::string& error);
+
 // Writes the files into `folder`, creating it. The description is written
 // last, so a folder left half-written by a failure is no loadable module.
 // Returns false with a message in `error` when a folder or file cannot be
