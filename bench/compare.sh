@@ -100,7 +100,7 @@ run_search "love world"       1.2 -s multiword -k love world -- love world -- gr
 multi_ratio=$last_dia_ratio
 run_search "\"in the beginning\"" 1.5 -s phrase -k "in the beginning" -- --phrase in the beginning \
   -- grep_phrase "in the beginning"
-run_search "whole word God"   1.5 -s regex -k '\<[Gg][Oo][Dd]\>' -- --whole God -- grep_whole god
+run_search "whole word God"   1.5 -s regex -k '\bGod\b' -- --whole God -- grep_whole god
 echo
 printf 'diatheke multiword / versana-cli: %sx (target at least 80x): %s\n\n' "$multi_ratio" \
   "$(awk -v r="$multi_ratio" 'BEGIN { print (r >= 80) ? "ok" : "MISS" }')"
