@@ -3,9 +3,13 @@
 // and the command line.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "book_names.h"
 #include "encode1251.h"
@@ -70,7 +74,7 @@ TEST(BookNamesTest, TypedNamesFindTheirBooks) {
       {"Gen", 1},   {"gen.", 1},   {"GN", 1},     {"Genesis", 1}, {"Judg", 7},   {"1Sam", 9},
       {"Ps", 19},   {"Psalm", 19}, {"psalms", 19}, {"Song", 22},  {"Mal", 39},   {"Mt", 40},
       {"Mark", 41}, {"Jn", 43},    {"John", 43},  {"jhn.", 43},   {"1Cor", 46},  {"1 Cor.", 46},
-      {"2Co", 47},  {"Phil", 50},  {"Phlm", 57},  {"1Jn", 62},    {"1 Jn.", 62}, {"Jude", 65},
+      {"2Co", 47},  {"Phil", 50},  {"Phlm", 57},  {"1Jn", 62},    {"1 John.", 62}, {"Jude", 65},
       {"Rev", 66},  {"Tob", 67},   {"Sir", 71},   {"4Macc", 84},
   };
   for (const auto& c : cases) EXPECT_EQ(LookUpBook(lists, c.typed), c.book) << "typed '" << c.typed << "'";

@@ -11,6 +11,9 @@
 #include <map>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "text_file.h"
 
 namespace {

@@ -147,10 +147,11 @@ std::string ShortNameList(const std::string& osis, const std::string& fallback) 
     list.push_back(fullName);
   }
   for (const std::string& abbrev : abbrevs) {
-    if (abbrev == fullName || abbrev.back() == '.') continue;
+    const bool hasBlank = abbrev.find(' ') != std::string::npos;
+    if ((abbrev == fullName && !hasBlank) || abbrev.back() == '.') continue;
     // Long forms with a dot would only lengthen the list; forms with a
     // blank are usable only with their dot.
-    if (abbrev.size() > 6 && abbrev.find(' ') == std::string::npos) continue;
+    if (abbrev.size() > 6 && !hasBlank) continue;
     if (!listed(abbrev + ".")) list.push_back(abbrev + ".");
   }
   std::string joined;
