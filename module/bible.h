@@ -104,6 +104,10 @@ class TBible {
   // "Быт1:1-31").
   std::string ReferenceLine(int book, int chapter, int fromVerse, int versesRead) const;
 
+  // The text GetPassage gives for a chapter that cannot be read:
+  // "Быт 3 ???" when toVerse is 1000, else "Быт3:2-5 ???".
+  std::string FailureText(int book, int chapter, int fromVerse, int toVerse) const;
+
   // Appends to `found` the verse code of every verse line of `book` that
   // passes the first `count` words, and returns how many it appended.
   // Returns 0 at once unless IsLoaded and Searching; calls ProcessEvents

@@ -90,6 +90,13 @@ std::string TBible::ReferenceLine(int book, int chapter, int fromVerse, int vers
   return reference;
 }
 
+std::string TBible::FailureText(int book, int chapter, int fromVerse, int toVerse) const {
+  const std::string name = book >= 1 && book <= kMaxBooks ? FirstShortName[book] : std::string();
+  if (toVerse == kWholeChapter) return name + " " + std::to_string(chapter) + " ???";
+  return name + std::to_string(chapter) + ":" + std::to_string(fromVerse) + "-" +
+         std::to_string(toVerse) + " ???";
+}
+
 void TBible::GetPassage(bool showVerseNumbers, int book, int chapter, int fromVerse, int toVerse,
                         std::string& reference, std::string& text) {
   text.clear();
@@ -106,11 +113,7 @@ void TBible::GetPassage(bool showVerseNumbers, int book, int chapter, int fromVe
   }
   if (status == PassageStatus::NoFirstVerse) return;
   if (status == PassageStatus::NoChapter) {
-    const std::string& name = FirstShortName[book];
-    text = toVerse == kWholeChapter
-               ? name + " " + std::to_string(chapter) + " ???"
-               : name + std::to_string(chapter) + ":" + std::to_string(fromVerse) + "-" +
-                     std::to_string(toVerse) + " ???";
+    text = FailureText(book, chapter, fromVerse, toVerse);
     return;
   }
   reference = ReferenceLine(book, chapter, fromVerse, versesRead);
