@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-text-web diatheke
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth time
 )
 
 missing=()

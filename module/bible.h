@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ constexpr int kMaxBooks = 300;
 constexpr int kMaxSearchWords = 100;
 // A last verse of 1000 asks for the rest of the chapter.
 constexpr int kWholeChapter = 1000;
+// GetPassage writes at most this many extra line breaks after a verse, so a
+// description asking for millions cannot exhaust memory.
+constexpr int kMaxParagraphSkips = 100;
 
 // Raised by TBible::Open for a description value that must be an integer
 // and is not. what() is "'<value>' is not a valid integer value".
@@ -33,6 +37,22 @@ struct TSearchRecord {
   bool Wanted = false;
 };
 
+// A book file read once, with its chapter lines located, so that several
+// passages can be cut from one read (the search results of the command-line
+// tool). GetPassage itself reads the file anew on every call.
+struct TBookText {
+  std::vector<std::string> Lines;
+  // Index in Lines of every line that holds the chapter sign, in file order.
+  std::vector<std::size_t> ChapterLines;
+};
+
+// How cutting a passage out of a book ended.
+enum class PassageStatus {
+  Read,        // verses were read
+  NoChapter,   // no such chapter, or its chapter line is the file's last line
+  NoFirstVerse // the chapter exists, its first verse asked for does not
+};
+
 class TBible {
  public:
   // Create(): every string empty, every number 0, every flag false, the
@@ -41,13 +61,17 @@ class TBible {
   explicit TBible(const FileSystem& fs = DefaultFileSystem());
 
   // Sets the defaults, reads the description at `path` and, when it is
-  // complete, builds the letter table. The outcome is in IsLoaded.
+  // complete, builds the letter table. The outcome is in IsLoaded. A
+  // description with more than kMaxBooks books is refused (IsLoaded false);
+  // BookQty never exceeds kMaxBooks.
   // Throws IntegerValueError for a non-integer BookQty, ChapterQty,
   // ParagraphSkips or DesiredFontCharset; the lines before it stay applied
   // and IsLoaded keeps its previous value.
   void Open(const std::string& path);
 
   // The parser behind Open: true when the file was read and is complete.
+  // Per-book lines before the first PathName, or past book kMaxBooks, are
+  // ignored.
   bool ReadDescription(const std::string& path);
 
   void BuildLetterTable();
@@ -62,6 +86,27 @@ class TBible {
   // error), or empty (no such first verse), and `reference` and Cur* stay.
   void GetPassage(bool showVerseNumbers, int book, int chapter, int fromVerse, int toVerse,
                   std::string& reference, std::string& text);
+
+  // Reads the file of `book` whole and locates its chapter lines. Returns
+  // false when the module is not loaded, `book` is outside 1..BookQty, or
+  // the file is missing or unreadable.
+  bool ReadBookText(int book, TBookText& out) const;
+
+  // The verses GetPassage would assemble from `book`, without touching the
+  // recorded place. `toVerse` is raised to `fromVerse` when below it.
+  // On Read, `text` is the passage and `versesRead` its verse count;
+  // otherwise `text` is empty.
+  PassageStatus CutPassage(const TBookText& book, bool showVerseNumbers, int chapter,
+                           int fromVerse, int& toVerse, std::string& text, int& versesRead) const;
+
+  // The reference line of `versesRead` verses from `fromVerse` on:
+  // FirstShortName, chapter, ":" and the verses ("Быт1:1", "Быт1:1,2",
+  // "Быт1:1-31").
+  std::string ReferenceLine(int book, int chapter, int fromVerse, int versesRead) const;
+
+  // The text GetPassage gives for a chapter that cannot be read:
+  // "Быт 3 ???" when toVerse is 1000, else "Быт3:2-5 ???".
+  std::string FailureText(int book, int chapter, int fromVerse, int toVerse) const;
 
   // Appends to `found` the verse code of every verse line of `book` that
   // passes the first `count` words, and returns how many it appended.
@@ -113,6 +158,11 @@ class TBible {
 
  private:
   const FileSystem* fs_;
+  // Reused by SearchBook so a whole-module search allocates once, not once
+  // per book. A nested search (from inside ProcessEvents) gets fresh ones.
+  std::string searchText_;
+  std::string searchLowered_;
+  std::string searchScratch_;
 };
 
 // The key of a description line: the text before its first "=", trimmed; the

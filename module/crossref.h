@@ -10,8 +10,10 @@
 
 namespace versana {
 
-// book × 65536 + chapter × 256 + verse, each part kept to 8 bits.
+// book × 65536 + chapter × 256 + verse, each part kept to its low 8 bits
+// (300 wraps to 44).
 int MakeVerseCode(int book, int chapter, int verse);
+// The three parts of a verse code, each 0 to 255.
 void SplitVerseCode(int code, int& book, int& chapter, int& verse);
 
 // One 6-byte record of xref.dat.
@@ -33,6 +35,11 @@ class CrossRefTable {
   void LoadCrossRefs(const std::string& programFolder,
                      const std::function<void(const std::string&)>& onError,
                      const FileSystem& fs = DefaultFileSystem());
+
+  // LoadCrossRefs for a file of any name (the command-line tool's --xref).
+  void LoadCrossRefFile(const std::string& path,
+                        const std::function<void(const std::string&)>& onError,
+                        const FileSystem& fs = DefaultFileSystem());
 
   // Records read; 0 until a load succeeded in reading any.
   int CrossRefCount() const { return count_; }

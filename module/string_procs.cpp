@@ -1,5 +1,6 @@
 #include "string_procs.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "text1251.h"
@@ -90,6 +91,63 @@ bool TryStrToInt(const std::string& text, int& value) {
 
 std::string InvalidIntegerMessage(const std::string& text) {
   return "'" + text + "' is not a valid integer value";
+}
+
+}  // namespace versana
+
+namespace versana {
+namespace {
+
+// The part of `s` from position i to position j, counting from 1; empty
+// when j < i.
+std::string Part(const std::string& s, std::size_t i, std::size_t j) {
+  if (j < i || i < 1 || i > s.size()) return std::string();
+  return s.substr(i - 1, std::min(j, s.size()) - i + 1);
+}
+
+// Position of the first `c` in `s` from position `from` on, counting from
+// 1; 0 when there is none.
+std::size_t Pos(const std::string& s, char c, std::size_t from = 1) {
+  const auto at = s.find(c, from - 1);
+  return at == std::string::npos ? 0 : at + 1;
+}
+
+bool PartToInt(const std::string& s, std::size_t i, std::size_t j, int& value) {
+  return TryStrToInt(Trim(Part(s, i, j)), value);
+}
+
+}  // namespace
+
+bool ParseReference(const std::string& text, ParsedReference& out) {
+  out = ParsedReference();
+  const std::string s = Trim(text);
+  std::size_t dot = Pos(s, '.');
+  if (dot > 0) {
+    // A second dot (as in "1 Кор. 13.") moves the end of the name; a third
+    // one is never looked at.
+    if (const std::size_t second = Pos(s, '.', dot + 1)) dot = second;
+  }
+  const std::size_t blank = Pos(s, ' ');
+  const std::size_t nameEnd = dot > 0 && blank <= dot + 1 ? dot : blank;
+  out.BookName = Trim(Part(s, 1, nameEnd));
+  const std::size_t colon = Pos(s, ':');
+  const std::size_t hyphen = Pos(s, '-');
+  bool ok;
+  if (colon > 0) {
+    ok = PartToInt(s, nameEnd + 1, colon - 1, out.Chapter);
+    if (hyphen > 0) {
+      ok = PartToInt(s, colon + 1, hyphen - 1, out.FromVerse) && ok;
+      ok = PartToInt(s, hyphen + 1, s.size(), out.ToVerse) && ok;
+    } else {
+      ok = PartToInt(s, colon + 1, s.size(), out.FromVerse) && ok;
+      out.ToVerse = out.FromVerse;
+    }
+  } else {
+    ok = PartToInt(s, nameEnd + 1, s.size(), out.Chapter);
+    out.FromVerse = 1;
+    out.ToVerse = 1000;
+  }
+  return ok;
 }
 
 }  // namespace versana

@@ -144,6 +144,13 @@ std::string Lower1251(const std::string& text) {
   return out;
 }
 
+void Lower1251(const char* from, std::size_t size, char* to) {
+  const auto& lower = Cases().lower;
+  for (std::size_t i = 0; i < size; ++i) {
+    to[i] = static_cast<char>(lower[static_cast<unsigned char>(from[i])]);
+  }
+}
+
 std::string UpperAscii(const std::string& text) {
   std::string out(text);
   for (char& c : out) {

@@ -2,6 +2,7 @@
 // help files and settings. Every string in the core holds 1251 bytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace versana {
@@ -26,6 +27,9 @@ unsigned char UpperChar1251(unsigned char c);
 unsigned char LowerChar1251(unsigned char c);
 std::string Upper1251(const std::string& text);
 std::string Lower1251(const std::string& text);
+// Lower-cases `size` bytes from `from` into `to` (which may equal `from`);
+// the bulk form the search uses on whole book files.
+void Lower1251(const char* from, std::size_t size, char* to);
 
 // Upper-cases only the ASCII letters a-z; every other byte stays.
 std::string UpperAscii(const std::string& text);

@@ -1,21 +1,40 @@
 #include "text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 
 namespace versana {
 
 bool DiskFileSystem::ReadAll(const std::string& path, std::string& bytes) const {
-  if (!FileExists(path)) return false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  bytes.clear();
-  char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // O_NONBLOCK keeps a FIFO named as a book from blocking the open; only
+  // regular files are read. Read straight into the caller's buffer, sized
+  // from the file; a file that grows meanwhile is still read to its end.
+  std::size_t size = 0;
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  bool ok = true;
+  for (;;) {
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+    const ssize_t got = ::read(fd, &bytes[size], bytes.size() - size);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(size);
   return ok;
 }
 

@@ -1,0 +1,163 @@
+// Opening a module: the description file, its keys and the letter table.
+#include "bible.h"
+
+#include <algorithm>
+
+#include "string_procs.h"
+#include "text1251.h"
+
+namespace versana {
+namespace {
+
+bool BoolValue(const std::string& value) { return LowerAscii(value) == "y"; }
+
+int IntValue(const std::string& value) {
+  int result = 0;
+  if (!TryStrToInt(value, result)) throw IntegerValueError(value);
+  return result;
+}
+
+// Folder part of a description path, up to and including its last "/".
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string Cp1251(const char* utf8) {
+  std::string out;
+  Utf8ToCp1251(utf8, out);
+  return out;
+}
+
+}  // namespace
+
+IntegerValueError::IntegerValueError(const std::string& value)
+    : std::runtime_error(InvalidIntegerMessage(value)) {}
+
+TBible::TBible(const FileSystem& fs) : fs_(&fs) {}
+
+void TBible::Open(const std::string& path) {
+  IsBible = true;
+  BookQty = 66;
+  OldTestament = true;
+  NewTestament = true;
+  Apocrypha = false;
+  ShowVerseNumbers = true;
+  BibleName.clear();
+  BibleShortName.clear();
+  DesiredFontName.clear();
+  DesiredFontPath.clear();
+  DesiredFontCharset = 0;
+  ParagraphSkips = 0;
+  IsLoaded = ReadDescription(path);
+  if (IsLoaded) BuildLetterTable();
+}
+
+bool TBible::ReadDescription(const std::string& path) {
+  std::vector<std::string> lines;
+  if (!ReadLines(*fs_, path, lines)) return false;
+  BookQty = 0;
+  ModuleFolder = FolderOf(path);
+  ModuleFile = path;
+  int declaredQty = 0;
+  int book = 0;
+  // Per-book lines belong to the book of the last PathName line; there is
+  // none before the first one and no table entry past kMaxBooks.
+  const auto currentBook = [&book] { return book >= 1 && book <= kMaxBooks; };
+
+  for (const std::string& line : lines) {
+    const std::string value = LineValue(line);
+    if (value.empty()) continue;
+    const std::string key = LineKey(line);
+    if (key == "BibleName") {
+      BibleName = value;
+    } else if (key == "BibleShortName") {
+      BibleShortName = value;
+    } else if (key == "Bible") {
+      IsBible = BoolValue(value);
+    } else if (key == "ShowVerseNumbers") {
+      ShowVerseNumbers = BoolValue(value);
+    } else if (key == "OldTestament") {
+      OldTestament = BoolValue(value);
+    } else if (key == "NewTestament") {
+      NewTestament = BoolValue(value);
+    } else if (key == "Apocrypha") {
+      Apocrypha = BoolValue(value);
+    } else if (key == "Alphabet") {
+      Alphabet = value;
+    } else if (key == "DesiredFontName") {
+      DesiredFontName = value;
+    } else if (key == "DesiredFontPath") {
+      DesiredFontPath = value;
+    } else if (key == "DesiredFontCharset") {
+      DesiredFontCharset = IntValue(value);
+    } else if (key == "ParagraphSkips") {
+      ParagraphSkips = IntValue(value);
+    } else if (key == "ChapterSign") {
+      ChapterSign = value;
+    } else if (key == "VerseSign") {
+      VerseSign = value;
+    } else if (key == "BookQty") {
+      declaredQty = IntValue(value);
+      BookQty = std::min(declaredQty, kMaxBooks);
+    } else if (key == "PathName") {
+      if (book <= kMaxBooks) ++book;
+      if (currentBook()) PathName[book] = value;
+    } else if (key == "FullName") {
+      if (currentBook()) FullName[book] = value;
+    } else if (key == "ShortName") {
+      if (currentBook()) ShortName[book] = value;
+    } else if (currentBook()) {
+      FirstShortName[book] = FirstWord(ShortName[book]);
+      if (key == "ChapterQty") ChapterQty[book] = IntValue(value);
+    }
+  }
+  // `book` stops at kMaxBooks + 1, which no accepted BookQty equals.
+  return declaredQty <= kMaxBooks && book == declaredQty;
+}
+
+void TBible::BuildLetterTable() {
+  LetterTable.fill(' ');
+  for (unsigned char c : Alphabet) {
+    if (c != 0) LetterTable[c] = c;
+  }
+}
+
+std::string TBible::FoldText(const std::string& text) const {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(LetterTable[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+std::string LineKey(const std::string& line) {
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? line : Trim(line.substr(0, eq));
+}
+
+std::string LineValue(const std::string& line) {
+  if (line.find("//") != std::string::npos) return std::string();
+  const auto eq = line.find('=');
+  return eq == std::string::npos ? std::string() : Trim(line.substr(eq + 1));
+}
+
+std::string ReadModuleName(const std::string& path, const FileSystem& fs) {
+  std::string result = Cp1251("<неправильная информация>");
+  std::vector<std::string> lines;
+  if (!ReadLines(fs, path, lines)) return result;
+  for (const std::string& line : lines) {
+    if (LineKey(line) == "BibleName") return LineValue(line);
+  }
+  return result;
+}
+
+int FindBookByShortName(const TBible& bible, const std::string& name) {
+  const std::string wanted = " " + Lower1251(name) + " ";
+  const int last = std::min(bible.BookQty, kMaxBooks);
+  for (int book = 1; book <= last; ++book) {
+    const std::string list = " " + Lower1251(bible.ShortName[book]) + " ";
+    if (list.find(wanted) != std::string::npos) return book;
+  }
+  return 0;
+}
+
+}  // namespace versana

@@ -1,0 +1,20 @@
+// Finding the module folders beside the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace versana {
+
+// programFolder + name + "/versana.ini" for every sub-folder of
+// `programFolder` that holds a versana.ini file, in name order; hidden
+// (dot) folders are skipped. A separator is added to `programFolder` when
+// it lacks one. Empty when the folder cannot be listed.
+std::vector<std::string> ListModuleFiles(const std::string& programFolder);
+
+// programFolder + "russian/versana.ini" when that file exists, else the
+// first of ListModuleFiles, else the russian path anyway (so the caller's
+// failure message names the expected file).
+std::string DefaultModuleFile(const std::string& programFolder);
+
+}  // namespace versana

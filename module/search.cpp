@@ -1,0 +1,257 @@
+// The verse search: preparing search words and scanning book files.
+//
+// A book is read into one buffer and, unless the search is case-sensitive,
+// lower-cased once into a second buffer of the same layout. Lines are never
+// copied: when a wanted word exists, memmem jumps from one occurrence of it
+// to the next, and only the lines holding it are tested in full; the chapter
+// lines passed over on the way are counted with memmem as well.
+#include <string.h>  // memmem, memrchr
+
+#include <algorithm>
+#include <cstring>
+
+#include "bible.h"
+#include "crossref.h"
+#include "string_procs.h"
+#include "text1251.h"
+
+namespace versana {
+namespace {
+
+// Pending events run again once this many bytes of a book have been passed
+// (about 20-60 microseconds of scanning), and at the start of every book.
+constexpr std::size_t kEventInterval = 64 * 1024;
+
+const char* Find(const char* from, const char* to, const std::string& needle) {
+  if (needle.empty() || from >= to) return nullptr;
+  return static_cast<const char*>(
+      memmem(from, static_cast<std::size_t>(to - from), needle.data(), needle.size()));
+}
+
+bool Holds(const char* from, const char* to, const std::string& needle) {
+  return Find(from, to, needle) != nullptr;
+}
+
+// End of the line starting at `p`: the first CR or LF, or `end`.
+const char* LineEnd(const char* p, const char* end) {
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+  const char* stop = lf ? lf : end;
+  const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p)));
+  return cr ? cr : stop;
+}
+
+// Start of the line after the one ending at `lineEnd` (CR LF counts once).
+const char* NextLine(const char* lineEnd, const char* end) {
+  if (lineEnd >= end) return end;
+  if (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n') return lineEnd + 2;
+  return lineEnd + 1;
+}
+
+// Start of the line holding `p`, not before `floor` (itself a line start).
+const char* LineStart(const char* p, const char* floor) {
+  const std::size_t span = static_cast<std::size_t>(p - floor);
+  const auto* lf = static_cast<const char*>(memrchr(floor, '\n', span));
+  const char* from = lf ? lf + 1 : floor;
+  const auto* cr = static_cast<const char*>(memrchr(from, '\r', static_cast<std::size_t>(p - from)));
+  return cr ? cr + 1 : from;
+}
+
+// A line break can never lie inside a line, so a sign holding one never
+// matches; treating it as empty keeps buffer-wide scans line-exact.
+std::string LineSign(const std::string& sign) {
+  return sign.find_first_of("\r\n") == std::string::npos ? sign : std::string();
+}
+
+struct Pattern {
+  std::string text;  // pad + word + pad
+  bool wanted;
+};
+
+std::vector<Pattern> MakePatterns(const std::vector<TSearchRecord>& words, int count,
+                                  bool wholeWords) {
+  std::vector<Pattern> patterns;
+  const std::size_t n = std::min(words.size(), static_cast<std::size_t>(std::max(count, 0)));
+  patterns.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& word = words[i].Word;
+    // An empty pattern never occurs; in whole-word mode the pads alone
+    // would, so an empty word keeps an empty pattern.
+    patterns.push_back({wholeWords && !word.empty() ? " " + word + " " : word, words[i].Wanted});
+  }
+  return patterns;
+}
+
+// The test of one line against the patterns, as VerseMatches defines it.
+// In whole-word mode `scratch` receives the padded, folded line.
+bool LineMatches(const char* line, std::size_t length, const std::vector<Pattern>& patterns,
+                 bool phraseSearch, bool wholeWords, const std::array<unsigned char, 256>& table,
+                 std::string& scratch) {
+  const char* text = line;
+  std::size_t size = length;
+  if (wholeWords) {
+    scratch.resize(length + 2);
+    scratch[0] = ' ';
+    for (std::size_t i = 0; i < length; ++i) {
+      scratch[i + 1] = static_cast<char>(table[static_cast<unsigned char>(line[i])]);
+    }
+    scratch[length + 1] = ' ';
+    text = scratch.data();
+    size = scratch.size();
+  }
+  const char* last = text;
+  for (const Pattern& pattern : patterns) {
+    const char* at = Find(text, text + size, pattern.text);
+    if ((at != nullptr) != pattern.wanted) return false;
+    if (phraseSearch && pattern.wanted) {
+      if (at < last) return false;
+      last = at;
+    }
+  }
+  return true;
+}
+
+// The wanted word whose occurrences lead the scan: every matching line holds
+// it (in whole-word mode too, since folding keeps each letter or makes it a
+// blank, and the word holds no blank). The longest is likely the rarest.
+const std::string* LeadWord(const std::vector<TSearchRecord>& words, int count, bool wholeWords) {
+  const std::string* lead = nullptr;
+  const std::size_t n = std::min(words.size(), static_cast<std::size_t>(std::max(count, 0)));
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& word = words[i].Word;
+    if (!words[i].Wanted || word.empty()) continue;
+    if (wholeWords && word.find(' ') != std::string::npos) continue;
+    if (!lead || word.size() > lead->size()) lead = &word;
+  }
+  return lead;
+}
+
+// Swaps a reusable buffer out of the module for one search and back after,
+// so a search started from inside ProcessEvents cannot clobber it.
+class BorrowedBuffer {
+ public:
+  explicit BorrowedBuffer(std::string& home) : home_(home) { value.swap(home_); }
+  ~BorrowedBuffer() { home_.swap(value); }
+  BorrowedBuffer(const BorrowedBuffer&) = delete;
+  BorrowedBuffer& operator=(const BorrowedBuffer&) = delete;
+  std::string value;
+
+ private:
+  std::string& home_;
+};
+
+}  // namespace
+
+bool TBible::VerseMatches(const std::string& line, const std::vector<TSearchRecord>& words,
+                          int count, bool phraseSearch, bool wholeWords) const {
+  std::string scratch;
+  return LineMatches(line.data(), line.size(), MakePatterns(words, count, wholeWords),
+                     phraseSearch, wholeWords, LetterTable, scratch);
+}
+
+int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int count,
+                       bool phraseSearch, bool wholeWords, bool caseSensitive,
+                       std::vector<int>& found) {
+  if (!IsLoaded || !Searching) return 0;
+  if (book < 1 || book > kMaxBooks) {
+    Searching = false;
+    return 0;
+  }
+  BorrowedBuffer raw(searchText_);
+  BorrowedBuffer lowered(searchLowered_);
+  BorrowedBuffer scratch(searchScratch_);
+  if (!fs_->ReadAll(ModuleFolder + PathName[book], raw.value)) {
+    Searching = false;
+    return 0;
+  }
+  // A NUL byte ends the text.
+  const std::size_t size = std::min(raw.value.find('\0'), raw.value.size());
+  const char* begin = raw.value.data();
+  const char* end = begin + size;
+  // Lines are tested in `searched`, which has the same layout as the file.
+  const char* searched = begin;
+  if (!caseSensitive) {
+    lowered.value.resize(size);
+    Lower1251(begin, size, &lowered.value[0]);
+    searched = lowered.value.data();
+  }
+  const auto inSearched = [&](const char* p) { return searched + (p - begin); };
+
+  const std::string chapterSign = LineSign(ChapterSign);
+  const std::string verseSign = LineSign(VerseSign);
+  const std::vector<Pattern> patterns = MakePatterns(words, count, wholeWords);
+  const std::string* lead = LeadWord(words, count, wholeWords);
+  int chapter = 0;
+  int matches = 0;
+
+  const char* p = begin;
+  const char* eventsAt = nullptr;
+  while (p < end) {
+    if (!eventsAt || p - eventsAt >= static_cast<std::ptrdiff_t>(kEventInterval)) {
+      if (ProcessEvents) ProcessEvents();
+      if (!Searching) return matches;
+      eventsAt = p;
+    }
+    if (lead) {
+      // Jump to the next line holding the lead word, counting the chapter
+      // lines passed on the way.
+      const char* hit = Find(inSearched(p), searched + size, *lead);
+      const char* target = hit ? LineStart(begin + (hit - searched), p) : end;
+      while (const char* sign = Find(p, target, chapterSign)) {
+        ++chapter;
+        p = NextLine(LineEnd(sign, end), end);
+      }
+      p = target;
+      if (p >= end) break;
+    }
+    const char* lineEnd = LineEnd(p, end);
+    if (Holds(p, lineEnd, chapterSign)) {
+      ++chapter;
+    } else if (Holds(p, lineEnd, verseSign)) {
+      const std::size_t length = static_cast<std::size_t>(lineEnd - p);
+      if (LineMatches(inSearched(p), length, patterns, phraseSearch, wholeWords, LetterTable,
+                      scratch.value)) {
+        const std::string stripped = StripMarkup(std::string(p, length));
+        const auto blank = stripped.find(' ');
+        int verse = 0;
+        if (blank == std::string::npos || !TryStrToInt(stripped.substr(0, blank), verse)) {
+          Searching = false;
+          return matches;
+        }
+        found.push_back(MakeVerseCode(book, chapter, verse));
+        ++matches;
+      }
+    }
+    p = NextLine(lineEnd, end);
+  }
+  return matches;
+}
+
+SearchTermStatus PrepareSearchWords(const TBible& bible, const std::string& searchTerm,
+                                    const std::string& excludeTerm, bool caseSensitive,
+                                    std::vector<TSearchRecord>& words) {
+  words.clear();
+  std::string term = bible.FoldText(searchTerm);
+  std::string exclude = bible.FoldText(excludeTerm);
+  if (!caseSensitive) {
+    term = Lower1251(term);
+    exclude = Lower1251(exclude);
+  }
+  term = Trim(term);
+  if (term.empty()) return SearchTermStatus::EmptyTerm;
+  exclude = Trim(exclude);
+  if (exclude.empty()) exclude = "???";
+
+  std::vector<TSearchRecord> prepared;
+  for (const auto& [text, wanted] : {std::make_pair(term, true), std::make_pair(exclude, false)}) {
+    for (std::string rest = text; !rest.empty(); rest = AfterFirstWord(rest)) {
+      prepared.push_back({FirstWord(rest), wanted});
+      if (prepared.size() > static_cast<std::size_t>(kMaxSearchWords)) {
+        return SearchTermStatus::TooManyWords;
+      }
+    }
+  }
+  words = std::move(prepared);
+  return SearchTermStatus::Ok;
+}
+
+}  // namespace versana

@@ -1,0 +1,157 @@
+// The core against real files: module folders, and malformed books and
+// descriptions that must neither crash nor hang.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "bible.h"
+#include "fixture.h"
+#include "module_list.h"
+
+namespace versana {
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/versana-core-XXXXXX";
+    path_ = mkdtemp(pattern);
+    path_ += "/";
+  }
+  ~TempFolder() { [[maybe_unused]] int rc = std::system(("rm -rf '" + path_ + "'").c_str()); }
+  const std::string& path() const { return path_; }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const std::string full = path_ + name;
+    std::ofstream(full, std::ios::binary) << bytes;
+    return full;
+  }
+  std::string Folder(const std::string& name) const {
+    const std::string full = path_ + name;
+    ::mkdir(full.c_str(), 0755);
+    return full + "/";
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(ModuleList, ListsFoldersHoldingADescriptionInNameOrder) {
+  TempFolder dir;
+  for (const char* name : {"zeta", "alpha", "russian", ".hidden", "empty", "Beta"}) {
+    dir.Folder(name);
+    if (std::string(name) != "empty") dir.Write(std::string(name) + "/versana.ini", "BookQty=0");
+  }
+  dir.Write("plain", "not a folder");
+  dir.Folder("dironly");
+  dir.Folder("dironly/versana.ini");  // a folder named like the file is no module
+  const std::string p = dir.path();
+  EXPECT_EQ(ListModuleFiles(p),
+            (std::vector<std::string>{p + "Beta/versana.ini", p + "alpha/versana.ini",
+                                      p + "russian/versana.ini", p + "zeta/versana.ini"}));
+  EXPECT_EQ(DefaultModuleFile(p), p + "russian/versana.ini");
+  // Without a separator at the end one is added.
+  EXPECT_EQ(ListModuleFiles(p.substr(0, p.size() - 1)).size(), 4u);
+
+  std::system(("rm -rf '" + p + "russian'").c_str());
+  EXPECT_EQ(DefaultModuleFile(p), p + "Beta/versana.ini");
+  TempFolder none;
+  EXPECT_TRUE(ListModuleFiles(none.path()).empty());
+  EXPECT_EQ(DefaultModuleFile(none.path()), none.path() + "russian/versana.ini");
+  EXPECT_TRUE(ListModuleFiles("/no/such/folder/").empty());
+}
+
+class MalformedBooks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ini = dir.Write("versana.ini", test::GenesisDescription());
+    bible.Open(ini);
+    ASSERT_TRUE(bible.IsLoaded);
+  }
+  // GetPassage and a search of book 1 end, whatever the book holds.
+  void ReadAndSearch(const std::string& name, const std::string& expectedText) {
+    std::string reference, text;
+    bible.GetPassage(true, 1, 1, 1, 1000, reference, text);
+    EXPECT_EQ(test::U(text), expectedText) << name;
+    std::vector<TSearchRecord> words{{test::W("слово"), true}};
+    std::vector<int> found;
+    bible.Searching = true;
+    bible.SearchBook(1, words, 1, false, true, false, found);
+    EXPECT_TRUE(found.size() < 1000000) << name;
+  }
+  TempFolder dir;
+  std::string ini;
+  TBible bible;
+};
+
+TEST_F(MalformedBooks, BinaryLongLineDirectoryEmptyAndMissing) {
+  std::mt19937 random(7);
+  std::string binary(200000, '\0');
+  for (char& c : binary) c = static_cast<char>(random());
+  binary[0] = 'x';  // the text ends at its first NUL; start with some
+  dir.Write("01.txt", binary);
+  ReadAndSearch("binary", "Быт 1 ???");
+
+  std::string noNul = binary;
+  for (char& c : noNul) if (c == '\0') c = '<';
+  dir.Write("01.txt", noNul);
+  std::string reference, text;
+  bible.GetPassage(true, 1, 1, 1, 1000, reference, text);  // anything but a crash
+
+  dir.Write("01.txt", test::W("<h4>1\r\n<p>1 ") + std::string(10 * 1024 * 1024, 'a') +
+                          test::W(" слово\r\n"));
+  bible.GetPassage(true, 1, 1, 1, 1000, reference, text);
+  EXPECT_EQ(text.size(), 10u * 1024 * 1024 + 2 + test::W(" слово").size());
+  std::vector<TSearchRecord> words{{test::W("слово"), true}};
+  std::vector<int> found;
+  bible.Searching = true;
+  EXPECT_EQ(bible.SearchBook(1, words, 1, false, true, false, found), 1);
+
+  dir.Write("01.txt", "");
+  ReadAndSearch("empty", "Быт 1 ???");
+
+  ::unlink((dir.path() + "01.txt").c_str());
+  ReadAndSearch("missing", "---");
+  EXPECT_FALSE(bible.Searching);
+
+  dir.Folder("01.txt");
+  ReadAndSearch("directory", "---");
+  EXPECT_FALSE(bible.Searching);
+}
+
+TEST(MalformedDescriptions, NeverCrash) {
+  TempFolder dir;
+  std::mt19937 random(11);
+  std::string binary(100000, '\0');
+  for (char& c : binary) c = static_cast<char>(random() % 255 + 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"binary", binary},
+      {"empty", ""},
+      {"long line", "BibleName=" + std::string(10 * 1024 * 1024, 'n')},
+      {"only NUL", std::string(100, '\0')},
+  };
+  for (const auto& c : cases) {
+    TBible bible;
+    const std::string path = dir.Write("versana.ini", c.bytes);
+    try {
+      bible.Open(path);
+    } catch (const IntegerValueError&) {
+      // a clear error is fine; a crash is not
+    }
+    EXPECT_LE(bible.BookQty, kMaxBooks) << c.name;
+    ReadModuleName(path);
+  }
+  TBible bible;
+  dir.Folder("folder.ini");
+  bible.Open(dir.path() + "folder.ini");
+  EXPECT_FALSE(bible.IsLoaded);
+}
+
+}  // namespace
+}  // namespace versana

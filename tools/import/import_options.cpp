@@ -1,0 +1,54 @@
+#include "import_options.h"
+
+namespace versana::import {
+
+bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& options,
+                        std::string& error) {
+  options = ImportOptions();
+  std::vector<std::string> operands;
+  bool xref = false;
+  bool list = false;
+  for (const std::string& arg : args) {
+    if (arg == "--strict") {
+      options.Strict = true;
+    } else if (arg == "--xref") {
+      xref = true;
+    } else if (arg == "--list") {
+      list = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.Action = Command::Help;
+      return true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return false;
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  if (list) {
+    if (xref || options.Strict || !operands.empty()) {
+      error = "--list takes no other argument";
+      return false;
+    }
+    options.Action = Command::List;
+    return true;
+  }
+  if (xref && options.Strict) {
+    error = "--strict applies to module texts, not to --xref";
+    return false;
+  }
+  if (operands.size() != 2) {
+    error = xref ? "--xref needs a MODULE and a FILE" : "expected a MODULE and a FOLDER";
+    return false;
+  }
+  if (operands[0].empty() || operands[1].empty()) {
+    error = "empty argument";
+    return false;
+  }
+  options.Action = xref ? Command::CrossRefs : Command::Import;
+  options.Module = operands[0];
+  options.Target = operands[1];
+  return true;
+}
+
+}  // namespace versana::import

@@ -1,0 +1,28 @@
+// The command line of versana-import.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace versana::import {
+
+inline constexpr const char* kUsage =
+    "usage: versana-import [--strict] MODULE FOLDER\n"
+    "       versana-import --xref MODULE FILE\n"
+    "       versana-import --list\n";
+
+enum class Command { Import, CrossRefs, List, Help };
+
+struct ImportOptions {
+  Command Action = Command::Import;
+  bool Strict = false;   // refuse characters 1251 cannot hold
+  std::string Module;    // SWORD module name, e.g. engKJV2006eb
+  std::string Target;    // module folder, or the xref.dat file to write
+};
+
+// Reads the arguments (without the program name). Returns false with a
+// message in `error` for anything that is not one of the usage forms.
+bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& options,
+                        std::string& error);
+
+}  // namespace versana::import

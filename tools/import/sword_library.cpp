@@ -1,0 +1,170 @@
+#include "sword_library.h"
+
+#include <listkey.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+
+#include <algorithm>
+#include <map>
+
+#include "osis_notes.h"
+
+namespace versana::import {
+namespace {
+
+constexpr const char* kBibleType = "Biblical Texts";
+
+std::string ConfigEntry(const sword::SWModule& module, const char* key) {
+  const char* value = module.getConfigEntry(key);
+  return value != nullptr ? value : "";
+}
+
+// Runs `visit(key, raw)` for every verse of the module's versification, in
+// the library's order; book and chapter introductions are skipped.
+template <typename Visit>
+void ForEachVerse(sword::SWModule& module, Visit visit) {
+  std::unique_ptr<sword::SWKey> key(module.createKey());
+  auto* verse = dynamic_cast<sword::VerseKey*>(key.get());
+  if (verse == nullptr) return;
+  verse->setIntros(false);
+  for (verse->setPosition(sword::TOP); !verse->popError(); verse->increment()) {
+    module.setKey(*verse);
+    visit(*verse, std::string(module.getRawEntry()));
+  }
+}
+
+}  // namespace
+
+SwordLibrary::SwordLibrary() : manager_(std::make_unique<sword::SWMgr>()) {
+  for (const sword::SWBuf& option : manager_->getGlobalOptions()) {
+    const sword::StringList values = manager_->getGlobalOptionValues(option.c_str());
+    const bool hasOff = std::find(values.begin(), values.end(), sword::SWBuf("Off")) != values.end();
+    manager_->setGlobalOption(option.c_str(),
+                              hasOff || values.empty() ? "Off" : values.begin()->c_str());
+  }
+}
+
+SwordLibrary::~SwordLibrary() = default;
+
+std::vector<std::string> SwordLibrary::BibleModules() const {
+  std::vector<std::string> names;
+  for (const auto& entry : manager_->getModules()) {
+    if (std::string(entry.second->getType()) == kBibleType) names.emplace_back(entry.first.c_str());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+namespace {
+
+sword::SWModule* FindBible(sword::SWMgr& manager, const std::vector<std::string>& bibles,
+                           const std::string& name, std::string& error) {
+  sword::SWModule* module = manager.getModule(name.c_str());
+  if (module == nullptr) {
+    error = "no SWORD module named \"" + name + "\" is installed";
+    if (bibles.empty()) {
+      error += " (no Bible module is installed at all; on Debian: apt install sword-text-kjv)";
+    } else {
+      error += " (installed Bibles:";
+      for (const std::string& bible : bibles) error += " " + bible;
+      error += ")";
+    }
+    return nullptr;
+  }
+  if (std::string(module->getType()) != kBibleType) {
+    error = "the SWORD module \"" + name + "\" is not a Bible (its type is \"" +
+            module->getType() + "\")";
+    return nullptr;
+  }
+  return module;
+}
+
+}  // namespace
+
+bool SwordLibrary::ReadBible(const std::string& name, SourceModule& source, std::string& error) {
+  sword::SWModule* module = FindBible(*manager_, BibleModules(), name, error);
+  if (module == nullptr) return false;
+
+  source = SourceModule();
+  source.Name = module->getName();
+  source.Description = module->getDescription() != nullptr ? module->getDescription() : "";
+  source.Abbreviation = ConfigEntry(*module, "Abbreviation");
+  if (source.Abbreviation.empty()) source.Abbreviation = source.Name;
+  source.Language = module->getLanguage() != nullptr ? module->getLanguage() : "";
+
+  std::map<std::string, std::size_t> bookIndex;
+  std::vector<bool> hasText;
+  ForEachVerse(*module, [&](sword::VerseKey& key, const std::string& raw) {
+    const std::string osis = key.getOSISBookName();
+    auto found = bookIndex.find(osis);
+    if (found == bookIndex.end()) {
+      SourceBook book;
+      book.Osis = osis;
+      book.Name = key.getBookName();
+      book.Chapters.resize(static_cast<std::size_t>(std::max(0, key.getChapterMax())));
+      found = bookIndex.emplace(osis, source.Books.size()).first;
+      source.Books.push_back(std::move(book));
+      hasText.push_back(false);
+    }
+    SourceBook& book = source.Books[found->second];
+    const int chapter = key.getChapter();
+    const int verse = key.getVerse();
+    if (chapter < 1 || verse < 1) return;
+    if (static_cast<std::size_t>(chapter) > book.Chapters.size()) book.Chapters.resize(chapter);
+    auto& verses = book.Chapters[chapter - 1];
+    if (verses.empty()) verses.resize(static_cast<std::size_t>(std::max(verse, key.getVerseMax())));
+    if (static_cast<std::size_t>(verse) > verses.size()) verses.resize(verse);
+
+    std::string text;
+    if (!raw.empty()) {
+      const std::string marked = ReplaceNotes(raw, nullptr);
+      text = CloseNoteGaps(module->stripText(marked.c_str(), static_cast<int>(marked.size())));
+    }
+    if (text.find_first_not_of(" \t\r\n") != std::string::npos) hasText[found->second] = true;
+    verses[verse - 1] = std::move(text);
+  });
+
+  std::vector<SourceBook> withText;
+  for (std::size_t i = 0; i < source.Books.size(); ++i) {
+    if (hasText[i]) withText.push_back(std::move(source.Books[i]));
+  }
+  source.Books = std::move(withText);
+  if (source.Books.empty()) {
+    error = "the SWORD module \"" + name + "\" holds no verse text";
+    return false;
+  }
+  return true;
+}
+
+bool SwordLibrary::ReadCrossRefs(const std::string& name, std::vector<XrefPair>& pairs,
+                                 long& unparsed, std::string& error) {
+  sword::SWModule* module = FindBible(*manager_, BibleModules(), name, error);
+  if (module == nullptr) return false;
+  unparsed = 0;
+  ForEachVerse(*module, [&](sword::VerseKey& key, const std::string& raw) {
+    if (raw.find("crossReference") == std::string::npos) return;
+    std::vector<std::string> bodies;
+    ReplaceNotes(raw, &bodies);
+    const XrefPlace from{key.getOSISBookName(), key.getChapter(), key.getVerse()};
+    for (const std::string& body : bodies) {
+      const std::string text = CrossRefNoteText(body);
+      // The parser reads book names in the module's versification, takes
+      // "5:1" or "verse 3" relative to the note's own place and lists every
+      // verse of a range, so "Psalm 91:11-12" gives two places.
+      sword::VerseKey parser(key);
+      sword::ListKey places = parser.parseVerseList(text.c_str(), key.getText(), true);
+      int found = 0;
+      for (places.setPosition(sword::TOP); !places.popError(); places.increment()) {
+        const auto* place = dynamic_cast<const sword::VerseKey*>(places.getElement());
+        if (place == nullptr) continue;
+        pairs.push_back({from, {place->getOSISBookName(), place->getChapter(), place->getVerse()}});
+        ++found;
+      }
+      if (found == 0) ++unparsed;
+    }
+  });
+  return true;
+}
+
+}  // namespace versana::import
