@@ -150,7 +150,7 @@ void TSearchForm::FormShow() {
   SearchAll->setChecked(true);
   BookList->setEnabled(false);
   // Typing replaces the words of the last search; the arrow keys keep them.
-  if (QWidget* focus = focusWidget(); focus != nullptr && focus == WithEdit->lineEdit())
+  if (const QWidget* focus = focusWidget(); focus == WithEdit || focus == WithEdit->lineEdit())
     WithEdit->lineEdit()->selectAll();
 }
 

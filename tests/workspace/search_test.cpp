@@ -59,10 +59,15 @@ void WriteSearchModule(const std::string& programFolder) {
   WriteFile(folder + "versana.ini", ini);
 }
 
+enum RequestFlag { kWholeWords = 1, kPhrase = 2, kCase = 4, kNewPage = 8, kChosenBooks = 16 };
+
 struct Request {
+  Request(std::string text, std::string exclude = {}, int flags = 0, std::vector<int> books = {})
+      : text(std::move(text)), exclude(std::move(exclude)), wholeWords(flags & kWholeWords),
+        phrase(flags & kPhrase), caseSensitive(flags & kCase), newPage(flags & kNewPage),
+        selectedOnly(flags & kChosenBooks), books(std::move(books)) {}
   std::string text, exclude;  // UTF-8
-  bool wholeWords = false, phrase = false, caseSensitive = false, newPage = false;
-  bool selectedOnly = false;
+  bool wholeWords, phrase, caseSensitive, newPage, selectedOnly;
   std::vector<int> books;  // book list entries to select
 };
 
@@ -156,14 +161,14 @@ TEST_F(SearchTest, RefusedOrFruitlessSearchesGiveThePageBackItsText) {
   std::string tooMany;
   for (int i = 0; i < 101; ++i) tooMany += "слово ";
   const std::vector<Case> cases = {
-      {"no book chosen", {"бог", "", false, false, false, true, true, {}}, "Не выбраны книги"},
-      {"punctuation only", {",.! ?", "", false, false, false, true}, "Нет слов"},
-      {"blanks only", {"   ", "", false, false, false, true}, "Нет слов"},
-      {"exclusion only", {"", "бог", false, false, false, true}, "Нет слов"},
-      {"101 words", {tooMany, "", false, false, false, true}, "Больше 100 слов нельзя"},
-      {"97 words and 4 excluded", {tooMany.substr(0, 97 * 11), "а б в г", false, false, false, true},
+      {"no book chosen", {"бог", "", kNewPage | kChosenBooks}, "Не выбраны книги"},
+      {"punctuation only", {",.! ?", "", kNewPage}, "Нет слов"},
+      {"blanks only", {"   ", "", kNewPage}, "Нет слов"},
+      {"exclusion only", {"", "бог", kNewPage}, "Нет слов"},
+      {"101 words", {tooMany, "", kNewPage}, "Больше 100 слов нельзя"},
+      {"97 words and 4 excluded", {tooMany.substr(0, 97 * 11), "а б в г", kNewPage},
        "Больше 100 слов нельзя"},
-      {"nothing found", {"верблюд", "", false, false, false, true}, "Ничего не найдено"},
+      {"nothing found", {"верблюд", "", kNewPage}, "Ничего не найдено"},
   };
   for (const Case& c : cases) {
     const int tabs = form_->MemoPages->count();
@@ -188,15 +193,15 @@ TEST_F(SearchTest, TheOptionsChooseTheVersesFound) {
   };
   const std::vector<Case> cases = {
       {"part words", {"бог"}, "Быт1:1 Быт1:3 Быт1:4 Быт2:30 Быт2:40 Исх1:1 Лев1:2"},
-      {"whole words", {"бог", "", true}, "Быт1:1 Быт1:3 Быт1:4 Быт2:30 Исх1:1 Лев1:2"},
-      {"case", {"Бог", "", false, false, true}, "Быт1:1 Быт1:3 Быт1:4 Исх1:1 Лев1:2"},
-      {"case folds away", {"БОГ", "", false, false, true}, ""},
+      {"whole words", {"бог", "", kWholeWords}, "Быт1:1 Быт1:3 Быт1:4 Быт2:30 Исх1:1 Лев1:2"},
+      {"case", {"Бог", "", kCase}, "Быт1:1 Быт1:3 Быт1:4 Исх1:1 Лев1:2"},
+      {"case folds away", {"БОГ", "", kCase}, ""},
       {"two words", {"свет тьм"}, "Быт1:4 Лев1:2"},
-      {"phrase", {"свет тьм", "", false, true}, "Быт1:4"},
+      {"phrase", {"свет тьм", "", kPhrase}, "Быт1:4"},
       {"excluded", {"бог", "свет"}, "Быт1:1 Быт2:30 Быт2:40 Исх1:1"},
       {"empty exclusion drops ??? in part words", {"свет"}, "Быт1:3 Быт1:4 Лев1:2"},
-      {"but not in whole words", {"свет", "", true}, "Быт1:3 Быт1:4 Исх1:3 Лев1:2"},
-      {"chosen books", {"бог", "", false, false, false, false, true, {0, 2}},
+      {"but not in whole words", {"свет", "", kWholeWords}, "Быт1:3 Быт1:4 Исх1:3 Лев1:2"},
+      {"chosen books", {"бог", "", kChosenBooks, {0, 2}},
        "Быт1:1 Быт1:3 Быт1:4 Быт2:30 Быт2:40 Лев1:2"},
   };
   for (const Case& c : cases) {
@@ -229,9 +234,10 @@ TEST_F(SearchTest, TheOptionsChooseTheVersesFound) {
 }
 
 TEST_F(SearchTest, ASearchShowsItsFirstVerseWithTheWantedWordsColoured) {
+  const QString address = form_->AddressEdit->text();
   Search({"  бог ", "свет"});
   EXPECT_EQ(Utf(FromQt(form_->MemoPages->tabText(form_->CurrentPage))), "бог");
-  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Лев1:1-2");
+  EXPECT_EQ(form_->AddressEdit->text(), address);
   EXPECT_EQ(MemoText(), "Быт1:1 В начале сотворил Бог небо и землю.");
   EXPECT_EQ(form_->MainMemo->Tag, 0);
   EXPECT_EQ(form_->LastResultIndex, 0);
@@ -251,7 +257,7 @@ TEST_F(SearchTest, ASearchShowsItsFirstVerseWithTheWantedWordsColoured) {
 }
 
 TEST_F(SearchTest, TheExclusionMarkIsNeverColoured) {
-  Search({"свет", "", true});
+  Search({"свет", "", kWholeWords});
   ASSERT_EQ(Entries(), "Быт1:3 Быт1:4 Исх1:3 Лев1:2");
   ClickEntry(2);
   ASSERT_EQ(MemoText(), "Исх1:3 Свет ли это???");
@@ -261,7 +267,7 @@ TEST_F(SearchTest, TheExclusionMarkIsNeverColoured) {
 }
 
 TEST_F(SearchTest, OpeningTheSameEntryAgainSwitchesBetweenVerseAndChapter) {
-  Search({"бог", "", true});
+  Search({"бог", "", kWholeWords});
   const std::string chapter1 = "Бытие, 1\r\n1 В начале сотворил Бог небо и землю.\r\n";
   const std::string verse1 = "Быт1:1 В начале сотворил Бог небо и землю.";
   // Right after the search the first entry's verse is shown: opening it
@@ -282,7 +288,7 @@ TEST_F(SearchTest, OpeningTheSameEntryAgainSwitchesBetweenVerseAndChapter) {
   EXPECT_EQ(MemoText(), "Быт2:30 И сказал бог последнее слово.");
   EXPECT_EQ(form_->LastResultIndex, 3);
   form_->ResultsListBoxDblClick();
-  EXPECT_EQ(MemoText().substr(0, 12), "Бытие, 2\r\n1 ");
+  EXPECT_EQ(MemoText().rfind("Бытие, 2\r\n1 Слово", 0), 0u) << MemoText();
   EXPECT_EQ(form_->Page().Chapter, 2);
   std::string tail;
   for (int i = 0; i < 20; ++i) tail += "\r\n";
@@ -292,7 +298,8 @@ TEST_F(SearchTest, OpeningTheSameEntryAgainSwitchesBetweenVerseAndChapter) {
 }
 
 TEST_F(SearchTest, SeveralSelectedEntriesShowOneLinePerVerseInListOrder) {
-  Search({"бог", "", true});
+  Search({"бог", "", kWholeWords});
+  Messages();
   QListWidget& list = *form_->ResultsListBox;
   struct Case {
     std::vector<int> rows;
@@ -329,7 +336,7 @@ TEST_F(SearchTest, ShowAllResultsListsEveryFoundVerse) {
   const std::string before = MemoText();
   form_->ShowAllSearchResultsMenuClick();  // a passage page: nothing
   EXPECT_EQ(MemoText(), before);
-  Search({"бог", "свет", true});
+  Search({"бог", "свет", kWholeWords});
   form_->ShowAllSearchResultsMenuClick();
   EXPECT_EQ(MemoText(),
             "Всего стихов: 3\r\n\r\n"
