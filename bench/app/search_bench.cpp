@@ -32,7 +32,9 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-std::string ModuleFile() { return std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini"; }
+// The module searched: the first argument, or the KJV beside the program.
+std::string moduleFile = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
+std::string ModuleFile() { return moduleFile; }
 
 // One search of the term with the dialog's default options, as the search
 // button runs it.
@@ -56,6 +58,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
+  if (argc > 1) moduleFile = argv[1];
   QTemporaryDir dir;
   versana::ReaderWindows windows;
   if (!dir.isValid() ||
@@ -106,7 +109,7 @@ int main(int argc, char* argv[]) {
 
   // The CLI: the same search, its output thrown away.
   std::vector<double> cliTimes;
-  const QString cli = QString(VERSANA_PROGRAM_DIR) + "versana-cli";
+  const QString cli = QCoreApplication::applicationDirPath() + "/versana-cli";
   for (int run = 0; run < kRuns; ++run) {
     QProcess child;
     child.setStandardOutputFile(QProcess::nullDevice());

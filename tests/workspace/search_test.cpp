@@ -453,3 +453,23 @@ TEST_F(SearchTest, OpeningAChapterBringsTheFoundVerseToTheTop) {
 
 }  // namespace
 }  // namespace versana
+
+namespace versana {
+namespace {
+
+TEST_F(SearchTest, TheMenuKeysReachTheSearchCommands) {
+  Search({"моисе"});
+  Messages();
+  QTest::keyClick(form_->focusWidget(), Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_EQ(MemoText(), "Всего стихов: 2\r\n\r\nИсх1:1 Бог говорил Моисею.\r\nИсх1:2 И пошел Моисей.");
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = dialog_->isVisible();
+    dialog_->reject();
+  });
+  QTest::keyClick(form_->focusWidget(), Qt::Key_F3);
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace versana
