@@ -26,8 +26,11 @@ class TSpinEdit : public QAbstractSpinBox {
   // when the text changes.
   void SetValue(int value);
 
+  // Lets through digits only (a sign too when the range reaches below 0).
   QValidator::State validate(QString& input, int& pos) const override;
+  // The arrows: Value() + steps, kept within the range.
   void stepBy(int steps) override;
+  // Room for five digits and the arrows.
   QSize sizeHint() const override;
 
  signals:
