@@ -105,6 +105,9 @@ class TMainForm : public QMainWindow {
   // Copies the results list, with the codes its entries carry, into the
   // current page's ResultLines.
   void SaveResultLines();
+  // Least time between two turns of the event loop while a search runs, in
+  // milliseconds (0: at every chance the search engine offers).
+  int SearchEventIntervalMs = 10;
 
   // ---- address line (address_line.cpp) ----
   void AddressEditDblClick();

@@ -1,8 +1,10 @@
 // The main window's side of searching: running a search over the chosen
 // books, the results list and the colour rule of the found words.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
 
 #include "Message.h"
 #include "crossref.h"
@@ -43,6 +45,9 @@ void TMainForm::RunSearch() {
   if (SearchForm == nullptr) return;
   const TSearchForm& request = *SearchForm;
   if (request.NewPage) AddWindowButtonClick();
+  // The list is emptied for the new search anyway; refilling it first with
+  // the last search's entries would only cost time.
+  Page().ResultLines.clear();
   ShowPageContent(pmSearchResults, false);
   Busy = true;
   SetHourglass(true);
@@ -89,8 +94,15 @@ void TMainForm::RunSearch() {
   MessagePanel->show();
 
   // The window repaints and takes Esc (which clears Searching) while the
-  // engine scans.
-  Bible.ProcessEvents = [] { QCoreApplication::processEvents(); };
+  // engine scans; not at every chance, though: Esc and repaints still come
+  // within a blink, and a fast search does not spend its time laying out
+  // the growing results list again and again.
+  auto lastPump = std::make_shared<QElapsedTimer>();
+  Bible.ProcessEvents = [lastPump, interval = SearchEventIntervalMs] {
+    if (lastPump->isValid() && lastPump->elapsed() < interval) return;
+    QCoreApplication::processEvents();
+    lastPump->start();
+  };
   Bible.Searching = true;
   for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) {
     if (!request.SelectedBooksOnly || request.BookSelected(book - 1)) SearchInBook(book);
@@ -150,12 +162,19 @@ void TMainForm::SearchInBook(int book) {
   TBiblePage& page = Page();
   FoundCount += Bible.SearchBook(book, page.SearchWords, page.SearchWordCount, page.PhraseSearch,
                                  page.WholeWords, page.CaseSensitive, page.FoundVerses);
-  for (std::size_t i = static_cast<std::size_t>(ResultsListBox->count());
-       i < page.FoundVerses.size(); ++i) {
-    auto* item = new QListWidgetItem(ToQt(ResultEntryText(Bible, page.FoundVerses[i])));
-    item->setData(Qt::UserRole, page.FoundVerses[i]);
-    ResultsListBox->addItem(item);
-  }
+  // The book's entries go in as one insertion: one at a time, each would
+  // have the list lay itself out anew.
+  const int first = ResultsListBox->count();
+  QStringList entries;
+  for (std::size_t i = static_cast<std::size_t>(first); i < page.FoundVerses.size(); ++i)
+    entries.append(ToQt(ResultEntryText(Bible, page.FoundVerses[i])));
+  if (entries.isEmpty()) return;
+  ResultsListBox->addItems(entries);
+  // The codes are not shown: the view need not hear of them.
+  const QSignalBlocker blocker(ResultsListBox->model());
+  for (int row = first; row < ResultsListBox->count(); ++row)
+    ResultsListBox->item(row)->setData(Qt::UserRole,
+                                       page.FoundVerses[static_cast<std::size_t>(row)]);
 }
 
 void TMainForm::QuickSearch(const std::string& text) {

@@ -26,6 +26,7 @@ constexpr int kRuns = 7;
 constexpr double kRatioTarget = 1.5;
 constexpr double kEscTargetMs = 50.0;
 const char* const kTerm = "God";
+const char* const kSlowTerm = "the unto";
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -38,11 +39,12 @@ std::string ModuleFile() { return moduleFile; }
 
 // One search of the term with the dialog's default options, as the search
 // button runs it.
-void RunWindowSearch(versana::TMainForm& form) {
+void RunWindowSearch(versana::TMainForm& form, const char* term = kTerm, bool wholeWords = false) {
   versana::TSearchForm& request = *versana::SearchForm;
-  request.SearchText = kTerm;
+  request.SearchText = term;
   request.ExcludeText.clear();
-  request.SelectedBooksOnly = request.PhraseSearch = request.WholeWords = false;
+  request.SelectedBooksOnly = request.PhraseSearch = false;
+  request.WholeWords = wholeWords;
   request.CaseSensitive = request.NewPage = false;
   form.RunSearch();
   form.Busy = false;
@@ -59,6 +61,15 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
   if (argc > 1) moduleFile = argv[1];
+  // No box may wait for a click: messages are noted (and those before the
+  // measurements, such as a missing language file, reported).
+  QElapsedTimer clock;
+  double messageAt = 0;
+  bool measuring = false;
+  versana::SetMessageBoxHook([&](const std::string& text, versana::BoxKind) {
+    messageAt = clock.nsecsElapsed() / 1e6;
+    if (!measuring) std::fprintf(stderr, "message: %s\n", text.c_str());
+  });
   QTemporaryDir dir;
   versana::ReaderWindows windows;
   if (!dir.isValid() ||
@@ -74,16 +85,10 @@ int main(int argc, char* argv[]) {
   }
   form.resize(1000, 700);
   form.show();
-  QTest::qWaitForWindowExposed(&form);
+  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
   form.ShowPassage(1, 1, 1, versana::kWholeChapter);
+  measuring = true;
 
-  QElapsedTimer clock;
-  double messageAt = 0;
-  std::string lastMessage;
-  versana::SetMessageBoxHook([&](const std::string& text, versana::BoxKind) {
-    messageAt = clock.nsecsElapsed() / 1e6;
-    lastMessage = text;
-  });
 
   // The window: whole searches, with the longest wait between two turns of
   // the event loop.
@@ -107,6 +112,25 @@ int main(int argc, char* argv[]) {
     found = form.FoundCount;
   }
 
+  // The engine alone, in this process: the floor of the window's search.
+  std::vector<double> coreTimes;
+  {
+    std::vector<versana::TSearchRecord> words;
+    versana::PrepareSearchWords(form.Bible, kTerm, "", false, words);
+    for (int run = 0; run < kRuns; ++run) {
+      std::vector<int> codes;
+      QElapsedTimer timer;
+      timer.start();
+      form.Bible.ProcessEvents = nullptr;
+      form.Bible.Searching = true;
+      for (int book = 1; book <= form.Bible.BookQty; ++book)
+        form.Bible.SearchBook(book, words, static_cast<int>(words.size()), false, false, false,
+                              codes);
+      form.Bible.Searching = false;
+      coreTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+  }
+
   // The CLI: the same search, its output thrown away.
   std::vector<double> cliTimes;
   const QString cli = QCoreApplication::applicationDirPath() + "/versana-cli";
@@ -123,20 +147,29 @@ int main(int argc, char* argv[]) {
     cliTimes.push_back(timer.nsecsElapsed() / 1e6);
   }
 
-  // Esc pressed while a search runs: time until the search has ended and
-  // its result is reported.
+  // Esc pressed while a search runs: a slower search (every verse line
+  // holding "the" is tested word by word), so that the key lands inside it;
+  // the time counts from the moment the key is due
+  // (it waits in the queue until the window next lets events through) until
+  // the search has ended and its result is reported.
   std::vector<double> escTimes;
+  double pressedAt = 0;
+  int delay = 0;
   for (int run = 0; run < kRuns; ++run) {
-    double pressedAt = 0;
-    const int delay = 5 + run * 7;
-    QTimer::singleShot(delay, [&] {
+    pressedAt = 0;
+    delay = 2 + run * 5;
+    QTimer press;
+    press.setSingleShot(true);
+    QObject::connect(&press, &QTimer::timeout, [&] {
       if (!form.Bible.Searching) return;
       QWidget* focus = form.focusWidget() ? form.focusWidget() : &form;
-      pressedAt = clock.nsecsElapsed() / 1e6;
+      pressedAt = delay;
       QTest::keyClick(focus, Qt::Key_Escape);
     });
     clock.start();
-    RunWindowSearch(form);
+    press.start(delay);
+    RunWindowSearch(form, kSlowTerm, true);
+    press.stop();
     if (pressedAt > 0) escTimes.push_back(messageAt - pressedAt);
   }
   versana::SetMessageBoxHook({});
@@ -147,6 +180,7 @@ int main(int argc, char* argv[]) {
   std::printf("window search: median %.1f ms (min %.1f, max %.1f, %d runs)\n", window,
               *std::min_element(windowTimes.begin(), windowTimes.end()),
               *std::max_element(windowTimes.begin(), windowTimes.end()), kRuns);
+  std::printf("engine alone:  median %.1f ms (in this process, no events)\n", Median(coreTimes));
   std::printf("versana-cli:   median %.1f ms (min %.1f, max %.1f, %d runs)\n", cliMedian,
               *std::min_element(cliTimes.begin(), cliTimes.end()),
               *std::max_element(cliTimes.begin(), cliTimes.end()), kRuns);

@@ -349,6 +349,8 @@ TEST_F(SearchTest, ShowAllResultsListsEveryFoundVerse) {
 }
 
 TEST_F(SearchTest, EscStopsTheSearchAndKeepsWhatWasFound) {
+  // Events at every chance, so the key comes while the second book is read.
+  form_->SearchEventIntervalMs = 0;
   QTimer timer;
   timer.setInterval(0);
   bool pressed = false;
@@ -375,7 +377,7 @@ TEST_F(SearchTest, EscStopsTheSearchAndKeepsWhatWasFound) {
 }
 
 TEST_F(SearchTest, EscBeforeTheFirstFindEndsWithNothingFound) {
-  QTimer timer;
+  QTimer timer;  // the window takes its events when the first book begins
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, [&] {
     if (form_->Bible.Searching) QTest::keyClick(form_->focusWidget(), Qt::Key_Escape);
