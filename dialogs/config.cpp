@@ -1,15 +1,26 @@
 #include "config.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "Message.h"
 #include "dialog_buttons.h"
+#include "message_box.h"
+#include "qt1251.h"
 
 namespace versana {
 
 TConfigForm* ConfigForm = nullptr;
 
 namespace {
+
+constexpr int kClientWidth = 483;
+constexpr int kClientHeight = 321;
+constexpr int kPagesHeight = 265;
 
 QLabel* ClickableLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(name, parent);
@@ -27,10 +38,16 @@ QLabel* ClickableLabel(const char* name, QWidget* parent) {
 TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   setObjectName("ConfigForm");
   setWindowTitle("ConfigForm");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  QFont designed("Arial");
+  designed.setPixelSize(12);
+  setFont(designed);
+  setFixedSize(kClientWidth, kClientHeight);
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->setFixedSize(483, 265);
+  PageControl1->setGeometry(0, 0, kClientWidth, kPagesHeight);
   FontColorTabSheet = new QWidget;
   FontColorTabSheet->setObjectName("FontColorTabSheet");
   PageControl1->addTab(FontColorTabSheet, "FontColorTabSheet");
@@ -48,18 +65,23 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   checks->addWidget(DesiredFontCheckBox);
   checks->addWidget(RememberPlaceCheckBox);
   auto* fontPage = new QVBoxLayout(FontColorTabSheet);
+  fontPage->setContentsMargins(16, 12, 16, 8);
+  fontPage->setSpacing(10);
   fontPage->addWidget(FontLabel);
   fontPage->addWidget(TextColorLabel);
   fontPage->addWidget(BGColorLabel);
   fontPage->addWidget(SelColorLabel);
   fontPage->addStretch();
   fontPage->addWidget(GroupBox1);
+  for (QLabel* label : {FontLabel, TextColorLabel, BGColorLabel, SelColorLabel})
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
   PreviewTabSheet = new QWidget;
   PreviewTabSheet->setObjectName("PreviewTabSheet");
   PageControl1->addTab(PreviewTabSheet, "PreviewTabSheet");
   CMemo = new TColorMemo(PreviewTabSheet);
   CMemo->setObjectName("CMemo");
+  CMemo->setReadOnly(true);
   CMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* previewPage = new QVBoxLayout(PreviewTabSheet);
   previewPage->setContentsMargins(5, 5, 5, 5);
@@ -69,22 +91,173 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   const DialogButtons buttons = MakeDialogButtons(this);
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addStretch();
-  buttonRow->addWidget(OKButton);
-  buttonRow->addWidget(CancelButton);
-  buttonRow->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PageControl1);
-  layout->addLayout(buttonRow);
+  const int gap = 20;
+  const int left = (kClientWidth - 2 * OKButton->width() - gap) / 2;
+  const int top = kPagesHeight + (kClientHeight - kPagesHeight - OKButton->height()) / 2;
+  OKButton->move(left, top);
+  CancelButton->move(left + OKButton->width() + gap, top);
 
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  ChooseFont = [this](QFont& font) { return DefaultChooseFont(font); };
+  ChooseColor = [this](TColor& color) { return DefaultChooseColor(color); };
+
+  connect(OKButton, &QPushButton::clicked, this, &TConfigForm::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TConfigForm::CancelButtonClick);
+  CentreOnScreen(this);
   ConfigForm = this;
 }
 
 TConfigForm::~TConfigForm() {
+  qApp->removeEventFilter(this);
   if (ConfigForm == this) ConfigForm = nullptr;
+}
+
+void TConfigForm::FormShow() {
+  std::string demo = Message("ConfigDemoString");
+  try {
+    demo = FormatMessage(demo, std::string("\r\n\r\n"));
+  } catch (const FormatError& error) {
+    ShowMessageBox(error.what(), BoxKind::Error);
+  }
+  CMemo->SetText(demo);
+  NewTextColor = Values.TextColor;
+  NewBGColor = Values.TextBGColor;
+  NewSelColor = Values.TextSelColor;
+  CMemo->setFont(Values.MemoFont);
+  RefreshPreview();
+  FontLabel->setEnabled(!Values.PageUsesDesiredFont);
+  DesiredFontCheckBox->setChecked(Values.AlwaysUseDesiredFont);
+  RememberPlaceCheckBox->setChecked(Values.RememberLastPlace);
+}
+
+void TConfigForm::RefreshPreview() {
+  TDrawRules& rules = CMemo->ColorRules();
+  rules.BeginUpdate();
+  rules.Clear();
+  TColorRule& rule = rules.Add();
+  rule.KeyDrawingType = dtKeyShow;
+  rule.DefKeyColor = NewSelColor;
+  rule.ZOrder = 1;
+  rule.PartWord = false;
+  rule.Keywords.push_back(Message("ConfigDemoStringSelected"));
+  rules.EndUpdate();
+  CMemo->SetTextColor(NewTextColor);
+  CMemo->SetBackgroundColor(NewBGColor);
+  CMemo->ClickAtOrigin();
+}
+
+void TConfigForm::FontLabelClick() {
+  QFont font = CMemo->font();
+  if (ChooseFont && ChooseFont(font)) CMemo->setFont(font);
+  PageControl1->setCurrentWidget(PreviewTabSheet);
+}
+
+void TConfigForm::ChooseColorFor(TColor& color) {
+  TColor chosen = color;
+  if (ChooseColor && ChooseColor(chosen)) color = chosen;
+  PageControl1->setCurrentWidget(PreviewTabSheet);
+  RefreshPreview();
+}
+
+void TConfigForm::TextColorLabelClick() { ChooseColorFor(NewTextColor); }
+
+void TConfigForm::BGColorLabelClick() { ChooseColorFor(NewBGColor); }
+
+void TConfigForm::SelColorLabelClick() { ChooseColorFor(NewSelColor); }
+
+void TConfigForm::OKButtonClick() {
+  Values.MemoFont = CMemo->font();
+  Values.MemoFontName = FromQt(CMemo->font().family());
+  Values.TextBGColor = NewBGColor;
+  Values.TextColor = NewTextColor;
+  Values.TextSelColor = NewSelColor;
+  Values.AlwaysUseDesiredFont = DesiredFontCheckBox->isChecked();
+  Values.RememberLastPlace = RememberPlaceCheckBox->isChecked();
+  accept();
+}
+
+void TConfigForm::CancelButtonClick() { reject(); }
+
+bool TConfigForm::FormKeyPress(int key) {
+  switch (key) {
+    case Qt::Key_Escape:
+      CancelButtonClick();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      OKButtonClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TConfigForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // The window sees keys and label clicks before its controls do.
+  qApp->installEventFilter(this);
+  FormShow();
+}
+
+void TConfigForm::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) qApp->removeEventFilter(this);
+  QDialog::hideEvent(event);
+}
+
+bool TConfigForm::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (event->type() == QEvent::KeyPress) {
+    // Acted on once, where the key starts.
+    if (widget != focusWidget() && !(focusWidget() == nullptr && widget == this)) return false;
+    return FormKeyPress(static_cast<QKeyEvent*>(event)->key());
+  }
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && widget->isEnabled()) {
+    if (widget == FontLabel) {
+      FontLabelClick();
+      return true;
+    }
+    if (widget == TextColorLabel) {
+      TextColorLabelClick();
+      return true;
+    }
+    if (widget == BGColorLabel) {
+      BGColorLabelClick();
+      return true;
+    }
+    if (widget == SelColorLabel) {
+      SelColorLabelClick();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TConfigForm::DefaultChooseFont(QFont& font) {
+  QFontDialog dialog(font, this);
+  dialog.setObjectName("FontDialog1");
+  dialog.setOption(QFontDialog::ScalableFonts);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  font = dialog.selectedFont();
+  return true;
+}
+
+QColor TConfigForm::ResolveColor(TColor color) const {
+  if (color & kSystemColorBit)
+    return CMemo->palette().color(color == clWindow ? QPalette::Base : QPalette::Text);
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+bool TConfigForm::DefaultChooseColor(TColor& color) {
+  QColorDialog dialog(ResolveColor(color), this);
+  dialog.setObjectName("ColorDialog1");
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QColor chosen = dialog.selectedColor();
+  color = RGBColor(static_cast<unsigned>(chosen.red()), static_cast<unsigned>(chosen.green()),
+                   static_cast<unsigned>(chosen.blue()));
+  return true;
 }
 
 }  // namespace versana

@@ -4,15 +4,31 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "ColMemo.h"
 
 namespace versana {
+
+// The main window's settings the dialog shows and, after OK, hands back.
+struct TConfigValues {
+  TColor TextColor = clWindowText;
+  TColor TextBGColor = clWindow;
+  TColor TextSelColor = 0x000000FF;
+  QFont MemoFont;            // the main text's font as it is shown
+  std::string MemoFontName;  // 1251; OK sets it to the chosen font's name
+  bool AlwaysUseDesiredFont = true;
+  bool RememberLastPlace = false;
+  // The current page shows its module's own font: the font stays as it is.
+  bool PageUsesDesiredFont = false;
+};
 
 class TConfigForm : public QDialog {
   Q_OBJECT
@@ -21,10 +37,34 @@ class TConfigForm : public QDialog {
   explicit TConfigForm(QWidget* parent = nullptr);
   ~TConfigForm() override;
 
+  // Set by the caller before the dialog is shown; OK writes the choices
+  // back into it. Cancel and Esc leave it as it was.
+  TConfigValues Values;
+
   // Working copies of the colours being chosen (the settings' colour form).
   TColor NewTextColor = clWindowText;
   TColor NewBGColor = clWindow;
   TColor NewSelColor = 0x000000FF;
+
+  // The choosers. Each starts from its argument and returns true with the
+  // accepted choice in it, or false when the reader closed it without one.
+  // The defaults open the platform's modal font and colour choosers; tests
+  // replace them.
+  std::function<bool(QFont& font)> ChooseFont;
+  std::function<bool(TColor& color)> ChooseColor;
+
+  // The dialog's handlers.
+  void FormShow();
+  void FontLabelClick();
+  void TextColorLabelClick();
+  void BGColorLabelClick();
+  void SelColorLabelClick();
+  void OKButtonClick();
+  void CancelButtonClick();
+  // Esc cancels, Enter accepts, wherever the focus is; true when consumed.
+  bool FormKeyPress(int key);
+  // The preview shows the working colours and the one highlight rule.
+  void RefreshPreview();
 
   QTabWidget* PageControl1;
   QWidget* FontColorTabSheet;
@@ -39,6 +79,17 @@ class TConfigForm : public QDialog {
   TColorMemo* CMemo;
   QPushButton* OKButton;
   QPushButton* CancelButton;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ChooseColorFor(TColor& color);
+  bool DefaultChooseFont(QFont& font);
+  bool DefaultChooseColor(TColor& color);
+  QColor ResolveColor(TColor color) const;
 };
 
 // The one settings dialog of the program, or nullptr before it is created.

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -18,19 +19,43 @@ class TPickBibleForm : public QDialog {
 
  public:
   // `bible` is the main window's module; `programFolder` ends with its
-  // separator. Both must outlive the dialog.
+  // separator. The module folders are scanned here, once (FormCreate).
+  // `bible` must outlive the dialog.
   TPickBibleForm(TBible& bible, const std::string& programFolder, QWidget* parent = nullptr);
   ~TPickBibleForm() override;
 
   // Full path of the description file last chosen; empty until a choice.
+  // Kept from one use of the dialog to the next.
   std::string ChosenModuleFile;
   // Line i: the description file of the module on line i of BookListBox.
   std::vector<std::string> ModuleFiles;
 
+  QWidget* Panel1;
   QListWidget* BookListBox;
   QCheckBox* NewPageCheckBox;
   QPushButton* OKButton;
   QPushButton* CancelButton;
+
+  // Centres the dialog and lists the module folders of the program folder
+  // (those holding versana.ini, hidden ones left out, in name order) by the
+  // names their descriptions give.
+  void FormCreate();
+  // Selects the first line naming the open module, case aside; none when
+  // no line does.
+  void FormShow();
+  // With a line selected: takes its module and closes as accepted. With
+  // none: nothing happens.
+  void BookListBoxDblClick();
+  // Takes the selected line when there is one; closes as accepted anyway.
+  void OKButtonClick();
+  // Esc cancels, Enter acts as a double click; true when consumed.
+  bool FormKeyPress(char32_t character);
+
+  // The selected line of BookListBox; -1 when none is selected.
+  int SelectedLine() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   TBible& bible_;

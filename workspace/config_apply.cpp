@@ -1,8 +1,33 @@
 // The settings dialog's choices applied to the main window.
+#include "config.h"
 #include "main_form.h"
 
 namespace versana {
 
-void TMainForm::ConfigButtonClick() {}
+void TMainForm::ConfigButtonClick() {
+  if (ConfigForm == nullptr) return;
+  TConfigValues& values = ConfigForm->Values;
+  values.TextColor = TextColor;
+  values.TextBGColor = TextBGColor;
+  values.TextSelColor = TextSelColor;
+  values.MemoFont = MainMemo->font();
+  values.MemoFontName = MemoFontName;
+  values.AlwaysUseDesiredFont = AlwaysUseDesiredFont;
+  values.RememberLastPlace = RememberLastPlace;
+  values.PageUsesDesiredFont = Page().UseDesiredFont;
+  if (ConfigForm->exec() != QDialog::Accepted) return;
+
+  // The character set stays as read at start-up; only the name follows.
+  MainMemo->setFont(values.MemoFont);
+  MemoFontName = values.MemoFontName;
+  TextBGColor = values.TextBGColor;
+  TextColor = values.TextColor;
+  TextSelColor = values.TextSelColor;
+  AlwaysUseDesiredFont = values.AlwaysUseDesiredFont;
+  RememberLastPlace = values.RememberLastPlace;
+  MainMemo->SetTextColor(TextColor);
+  MainMemo->SetBackgroundColor(TextBGColor);
+  ApplyHighlightRules();
+}
 
 }  // namespace versana

@@ -1,8 +1,74 @@
 // Switching the module of the current page through the module picker.
+#include "Message.h"
 #include "main_form.h"
+#include "message_box.h"
+#include "pickbible.h"
+#include "qt1251.h"
 
 namespace versana {
+namespace {
 
-void TMainForm::PickBibleButtonClick() {}
+// The "WrongBibleINIFile" text for `path`, with the reason when one is known.
+void ReportUnreadableDescription(const std::string& path, const std::string& reason) {
+  std::string text;
+  try {
+    text = FormatMessage(Message("WrongBibleINIFile"), path);
+  } catch (const FormatError& error) {
+    ShowMessageBox(error.what(), BoxKind::Error);
+    return;
+  }
+  if (!reason.empty()) text += ": " + reason;
+  ShowMessageBox(text, BoxKind::Error);
+}
+
+// Whether `book`, `chapter` is a place of the module.
+bool HasPlace(const TBible& bible, int book, int chapter) {
+  return book >= 1 && book <= bible.BookQty && book <= kMaxBooks && chapter >= 1 &&
+         chapter <= bible.ChapterQty[book];
+}
+
+}  // namespace
+
+void TMainForm::PickBibleButtonClick() {
+  if (PickBibleForm == nullptr || PickBibleForm->exec() != QDialog::Accepted) return;
+  if (PickBibleForm->NewPageCheckBox->isChecked()) AddWindowButtonClick();
+
+  const std::string path = PickBibleForm->ChosenModuleFile;
+  {
+    // Tried on a module of its own first, so a description that cannot be
+    // read leaves the shared module and the page as they were.
+    TBible trial;
+    try {
+      trial.Open(path);
+    } catch (const std::exception& error) {
+      ReportUnreadableDescription(path, error.what());
+      return;
+    }
+    if (!trial.IsLoaded) {
+      ReportUnreadableDescription(path, std::string());
+      return;
+    }
+  }
+
+  const int book = Bible.CurBook;
+  const int chapter = Bible.CurChapter;
+  OpenModule(path);
+  if (AlwaysUseDesiredFont) {
+    QFont font = MainMemo->font();
+    if (!Bible.DesiredFontName.empty()) {
+      font.setFamily(ToQt(Bible.DesiredFontName));
+      Page().UseDesiredFont = true;
+    } else {
+      Page().UseDesiredFont = false;
+      font.setFamily(ToQt(MemoFontName));
+    }
+    MainMemo->setFont(font);
+    MainMemo->FontCharset = Bible.DesiredFontCharset & 0xFF;
+  }
+  if (HasPlace(Bible, book, chapter))
+    ShowPassage(book, chapter, 1, kWholeChapter);
+  else
+    ShowPassage(1, 1, 1, kWholeChapter);
+}
 
 }  // namespace versana

@@ -49,7 +49,10 @@ void TMainForm::PassageButtonClick() {
   Busy = true;
   PassageForm->Book = Page().Book;
   PassageForm->Chapter = Page().Chapter;
-  if (PassageForm->exec() == QDialog::Accepted && PassageForm->Book >= 1) {
+  // An OK with no book of the module chosen hands back no book: nothing is
+  // shown then.
+  const bool accepted = PassageForm->exec() == QDialog::Accepted;
+  if (accepted && PassageForm->Book >= 1 && PassageForm->Book <= Bible.BookQty) {
     SetHourglass(true);
     ShowPassage(PassageForm->Book, PassageForm->Chapter, PassageForm->StartVerse,
                 PassageForm->FinishVerse);

@@ -5,6 +5,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "key_preview.h"
+
 namespace versana {
 
 THelpForm* HelpForm = nullptr;
@@ -30,6 +32,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Panel1);
+  InstallKeyPreview(this, [this](char32_t character) { return FormKeyPress(character); });
   HelpForm = this;
 }
 
@@ -43,6 +46,12 @@ void THelpForm::FormShow() {
     move((size.width() - width()) / 2, (size.height() - height()) / 2);
   }
   setWindowTitle(QGuiApplication::applicationDisplayName());
+}
+
+bool THelpForm::FormKeyPress(char32_t character) {
+  if (character != 27) return false;
+  reject();
+  return true;
 }
 
 void THelpForm::showEvent(QShowEvent* event) {

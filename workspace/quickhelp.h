@@ -21,6 +21,8 @@ class THelpForm : public QDialog {
 
   // Centres the dialog and takes the application title as its caption.
   void FormShow();
+  // Esc closes the dialog; true when the key was consumed.
+  bool FormKeyPress(char32_t character);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,15 +1,40 @@
 // Text pages (help, list of changes), the text viewer, the clipboard and
 // the font size of the main text.
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "Message.h"
+#include "copy_text.h"
 #include "font_size.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
+#include "quickhelp.h"
+#include "short_names.h"
 #include "text_file.h"
 
 namespace versana {
+namespace {
+
+std::string JoinWithCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+// The clipboard holds Unicode text with the platform's line breaks.
+QString ClipboardText(const std::string& text1251) {
+  QString text = ToQt(text1251);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
 
 void TMainForm::OpenTextPage(const std::string& path) {
   if (!QFileInfo(ToQt(path)).isFile()) {
@@ -31,25 +56,64 @@ void TMainForm::OpenTextPage(const std::string& path) {
   ShowPageContent(pmTextFile, false);
   std::vector<std::string> lines;
   ReadLines(DefaultFileSystem(), path, lines);
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  MainMemo->SetText(text);
+  MainMemo->SetText(JoinWithCrLf(lines));
 }
 
 void TMainForm::HelpButtonClick() { OpenTextPage(ProgramFolder + Message("readme.txt")); }
 
 void TMainForm::WhatsNewMenuClick() { OpenTextPage(ProgramFolder + Message("whatsnew.txt")); }
 
-void TMainForm::HotKeysMenuClick() {}
+void TMainForm::HotKeysMenuClick() {
+  const std::string path = ProgramFolder + Message("hotkeys.txt");
+  std::vector<std::string> lines;
+  if (!ReadLines(DefaultFileSystem(), path, lines)) {
+    ShowMessageBox("Cannot open file " + path, BoxKind::Error);
+    return;
+  }
+  if (lines.empty()) {
+    ShowMessageBox("The file is empty: " + path, BoxKind::Error);
+    return;
+  }
+  ShowTextDialog(JoinWithCrLf(lines));
+}
 
-void TMainForm::ShortNamesMenuClick() {}
+void TMainForm::ShortNamesMenuClick() { ShowTextDialog(ShortNamesText(Bible)); }
 
-void TMainForm::ShowTextDialog(const std::string& /*text*/) {}
+void TMainForm::ShowTextDialog(const std::string& text) {
+  if (HelpForm == nullptr) return;
+  TColorMemo* memo = HelpForm->HelpMemo;
+  memo->setFont(MainMemo->font());
+  memo->FontCharset = MainMemo->FontCharset;
+  memo->SetTextColor(MainMemo->TextColor());
+  memo->SetBackgroundColor(MainMemo->BackgroundColor());
+  memo->SetText(text);
+  HelpForm->exec();
+}
 
-void TMainForm::CopyButtonClick() {}
+void TMainForm::CopyButtonClick() {
+  if (Busy) return;
+  Busy = true;
+  SetHourglass(true);
+  if (MainMemo->LineCount() > 0) {
+    // A failed copy leaves the clipboard as it was; there is nothing the
+    // reader could do about it.
+    try {
+      std::string text;
+      if (MainMemo->SelLength() > 0) {
+        text = MainMemo->SelText();
+      } else {
+        std::vector<std::string> lines;
+        for (int line = 0; line < MainMemo->LineCount(); ++line)
+          lines.push_back(MainMemo->LineText(line));
+        text = FlattenedCopyText(lines);
+      }
+      QGuiApplication::clipboard()->setText(ClipboardText(text));
+    } catch (const std::exception&) {
+    }
+  }
+  SetHourglass(false);
+  Busy = false;
+}
 
 void TMainForm::IncreaseFontClick() {
   QFont font = MainMemo->font();
