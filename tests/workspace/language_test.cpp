@@ -3,8 +3,10 @@
 // language and the language applied at the first show.
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "Message.h"
+#include "config.h"
 #include "qt1251.h"
 #include "reader_fixture.h"
 #include "settings_store.h"
@@ -272,6 +274,28 @@ TEST_F(LanguageTest, AMessageThatDoesNotFitItsValueShowsTheFormatError) {
                                       Cp("Нет файла: %d")}));
   EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Error, BoxKind::Error, BoxKind::Error,
                                           BoxKind::Information}));
+}
+
+TEST_F(LanguageTest, APreviewTextThatDoesNotFitEndsTheSettingsDialogUnchanged) {
+  WriteDefaultModule();
+  WriteLanguageFile("russian.lng", {}, {"ConfigDemoString=Стих %d"});
+  Start();
+  TConfigForm config(form_.get());
+  TakeMessages();
+  kinds_.clear();
+  const TColor before = form_->TextColor;
+  config.Values.TextColor = 0x123456;  // what an accepted dialog would hand back
+  // Were the dialog left open, it would be accepted here and fail below.
+  QTimer::singleShot(3000, &config, [&config] {
+    if (config.isVisible()) config.accept();
+  });
+  form_->ConfigButtonClick();
+  EXPECT_EQ(config.result(), QDialog::Rejected);
+  EXPECT_FALSE(config.isVisible());
+  EXPECT_EQ(form_->TextColor, before);
+  EXPECT_EQ(TakeMessages(),
+            (std::vector<std::string>{Cp("Format 'Стих %d' invalid or incompatible with argument")}));
+  EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Error}));
 }
 
 }  // namespace
