@@ -55,6 +55,7 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"SearchingInBook", Placeholder::Text},
       {"EmptySearchRegion", Placeholder::None},
       {"EmptySearchTerm", Placeholder::None},
+      {"TooManySearchWords", Placeholder::Integer},
       {"EmptySearchResults", Placeholder::None},
       {"SearchCompleted", Placeholder::Integer},
       {"NumberOfVersesFound", Placeholder::Integer},
