@@ -45,7 +45,6 @@ TEST(MalformedDescription, GivesTheSpecifiedResultOrAClearError) {
       {"301 books, 300 declared", Books(301, "300"), nullptr, false, kMaxBooks},
       {"300 books", Books(300, "300"), nullptr, true, kMaxBooks},
       {"0 books", Books(0, "0"), nullptr, true, 0},
-      {"negative BookQty", Books(0, "-1"), nullptr, false, -1},
       {"only comments", CrLf({"// a module", "BibleName=x // not read", "   // indented"}), nullptr,
        true, 0},
   };
@@ -68,6 +67,18 @@ TEST(MalformedDescription, GivesTheSpecifiedResultOrAClearError) {
       bible.GetPassage(true, book, 1, 1, kWholeChapter, reference, text);
       EXPECT_EQ(text, "---") << c.name << ", book " << book;
     }
+  }
+}
+
+// Found by fuzzing: a negative BookQty was kept as the module's book count.
+TEST(MalformedDescription, NegativeBookQtyIsRefusedAndCountsNoBooks) {
+  for (const char* qty : {"-4", "-1", "-2147483648", "-$1"}) {
+    MemoryFileSystem fs;
+    fs.Add("/m/versana.ini", Books(0, qty));
+    TBible bible(fs);
+    bible.Open("/m/versana.ini");
+    EXPECT_FALSE(bible.IsLoaded) << qty;
+    EXPECT_EQ(bible.BookQty, 0) << qty;
   }
 }
 
