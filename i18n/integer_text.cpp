@@ -48,8 +48,5 @@ bool ParseInteger(const std::string& text, int& value) {
   return true;
 }
 
-std::string InvalidIntegerMessage(const std::string& text) {
-  return "'" + text + "' is not a valid integer value";
-}
 
 }  // namespace versana

@@ -12,7 +12,8 @@ namespace versana {
 // characters or a decimal value out of range; `value` is then unchanged.
 bool ParseInteger(const std::string& text, int& value);
 
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value"; the core defines it (string_procs)
+// for its own integer values, so the reader links one definition.
 std::string InvalidIntegerMessage(const std::string& text);
 
 }  // namespace versana

@@ -44,6 +44,8 @@ struct TBookText {
   std::vector<std::string> Lines;
   // Index in Lines of every line that holds the chapter sign, in file order.
   std::vector<std::size_t> ChapterLines;
+  // Index of every other line that holds the verse sign, in file order.
+  std::vector<std::size_t> VerseLines;
 };
 
 // How cutting a passage out of a book ended.
@@ -161,7 +163,6 @@ class TBible {
   // Reused by SearchBook so a whole-module search allocates once, not once
   // per book. A nested search (from inside ProcessEvents) gets fresh ones.
   std::string searchText_;
-  std::string searchLowered_;
   std::string searchScratch_;
 };
 

@@ -4,27 +4,28 @@
 #include <cstdio>
 
 #include "bible.h"
+#include "byte_search.h"
 #include "string_procs.h"
 
 namespace versana {
-namespace {
-
-// An empty sign never matches; a sign holding a line break cannot occur
-// inside a line.
-bool Contains(const std::string& line, const std::string& sign) {
-  return !sign.empty() && line.find(sign) != std::string::npos;
-}
-
-}  // namespace
 
 bool TBible::ReadBookText(int book, TBookText& out) const {
   out.Lines.clear();
   out.ChapterLines.clear();
+  out.VerseLines.clear();
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks) return false;
   const std::string path = ModuleFolder + PathName[book];
   if (!fs_->FileExists(path) || !ReadLines(*fs_, path, out.Lines)) return false;
+  const BytePattern chapterSign(ChapterSign);
+  const BytePattern verseSign(VerseSign);
   for (std::size_t i = 0; i < out.Lines.size(); ++i) {
-    if (Contains(out.Lines[i], ChapterSign)) out.ChapterLines.push_back(i);
+    const char* line = out.Lines[i].data();
+    const char* end = line + out.Lines[i].size();
+    if (chapterSign.FindIn(line, end)) {
+      out.ChapterLines.push_back(i);
+    } else if (verseSign.FindIn(line, end)) {
+      out.VerseLines.push_back(i);
+    }
   }
   return true;
 }
@@ -51,18 +52,23 @@ PassageStatus TBible::CutPassage(const TBookText& book, bool showVerseNumbers, i
   }
   if (line >= lines.size()) return PassageStatus::NoChapter;
 
-  int verse = 0;
-  for (;; ++line) {
-    if (line >= lines.size() || Contains(lines[line], ChapterSign)) {
-      return PassageStatus::NoFirstVerse;
-    }
-    if (Contains(lines[line], VerseSign) && ++verse == fromVerse) break;
+  // The chapter ends at the next chapter line: the first one after `line`.
+  const auto next = std::upper_bound(book.ChapterLines.begin(), book.ChapterLines.end(), line - 1);
+  const std::size_t chapterEnd = next == book.ChapterLines.end() ? lines.size() : *next;
+
+  // The first verse: the fromVerse-th verse line of the chapter.
+  if (fromVerse < 1) return PassageStatus::NoFirstVerse;
+  const auto firstVerse = std::lower_bound(book.VerseLines.begin(), book.VerseLines.end(), line);
+  if (static_cast<std::size_t>(book.VerseLines.end() - firstVerse) <
+      static_cast<std::size_t>(fromVerse)) {
+    return PassageStatus::NoFirstVerse;
   }
+  line = firstVerse[fromVerse - 1];
+  if (line >= chapterEnd) return PassageStatus::NoFirstVerse;
 
   const int skips = std::min(ParagraphSkips, kMaxParagraphSkips);
   std::int64_t wanted = static_cast<std::int64_t>(toVerse) - fromVerse + 1;
-  for (; line < lines.size() && wanted > 0; ++line) {
-    if (Contains(lines[line], ChapterSign)) break;
+  for (; line < chapterEnd && wanted > 0; ++line) {
     const std::string stripped = StripMarkup(lines[line]);
     if (stripped.empty()) continue;
     if (versesRead > 0) text += "\r\n";

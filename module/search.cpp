@@ -1,16 +1,17 @@
 // The verse search: preparing search words and scanning book files.
 //
-// A book is read into one buffer and, unless the search is case-sensitive,
-// lower-cased once into a second buffer of the same layout. Lines are never
-// copied: when a wanted word exists, memmem jumps from one occurrence of it
-// to the next, and only the lines holding it are tested in full; the chapter
-// lines passed over on the way are counted with memmem as well.
-#include <string.h>  // memmem, memrchr
+// A book is read into one buffer and scanned in place; lines are never
+// copied. When a wanted word exists, the scan jumps from one occurrence of
+// it to the next (matching case-insensitively on the raw bytes), and only
+// the lines holding it are lower-cased and tested in full; the chapter lines
+// passed over on the way are counted by searching for the chapter sign.
+#include <string.h>  // memrchr
 
 #include <algorithm>
 #include <cstring>
 
 #include "bible.h"
+#include "byte_search.h"
 #include "crossref.h"
 #include "string_procs.h"
 #include "text1251.h"
@@ -19,18 +20,8 @@ namespace versana {
 namespace {
 
 // Pending events run again once this many bytes of a book have been passed
-// (about 20-60 microseconds of scanning), and at the start of every book.
+// (tens of microseconds of scanning), and at the start of every book.
 constexpr std::size_t kEventInterval = 64 * 1024;
-
-const char* Find(const char* from, const char* to, const std::string& needle) {
-  if (needle.empty() || from >= to) return nullptr;
-  return static_cast<const char*>(
-      memmem(from, static_cast<std::size_t>(to - from), needle.data(), needle.size()));
-}
-
-bool Holds(const char* from, const char* to, const std::string& needle) {
-  return Find(from, to, needle) != nullptr;
-}
 
 // End of the line starting at `p`: the first CR or LF, or `end`.
 const char* LineEnd(const char* p, const char* end) {
@@ -58,17 +49,20 @@ const char* LineStart(const char* p, const char* floor) {
 
 // A line break can never lie inside a line, so a sign holding one never
 // matches; treating it as empty keeps buffer-wide scans line-exact.
-std::string LineSign(const std::string& sign) {
-  return sign.find_first_of("\r\n") == std::string::npos ? sign : std::string();
+BytePattern LineSign(const std::string& sign) {
+  return BytePattern(sign.find_first_of("\r\n") == std::string::npos ? sign : std::string());
 }
 
 struct Pattern {
-  std::string text;  // pad + word + pad
+  BytePattern text;  // pad + word + pad
   bool wanted;
 };
 
+// `ignoreCase`: the patterns are matched against a line that was not
+// lower-cased, as if it had been (part-word mode of a search that ignores
+// case; whole-word mode folds a lower-cased copy instead).
 std::vector<Pattern> MakePatterns(const std::vector<TSearchRecord>& words, int count,
-                                  bool wholeWords) {
+                                  bool wholeWords, bool ignoreCase = false) {
   std::vector<Pattern> patterns;
   const std::size_t n = std::min(words.size(), static_cast<std::size_t>(std::max(count, 0)));
   patterns.reserve(n);
@@ -76,13 +70,16 @@ std::vector<Pattern> MakePatterns(const std::vector<TSearchRecord>& words, int c
     const std::string& word = words[i].Word;
     // An empty pattern never occurs; in whole-word mode the pads alone
     // would, so an empty word keeps an empty pattern.
-    patterns.push_back({wholeWords && !word.empty() ? " " + word + " " : word, words[i].Wanted});
+    patterns.push_back({BytePattern(wholeWords && !word.empty() ? " " + word + " " : word,
+                                    ignoreCase && !wholeWords),
+                        words[i].Wanted});
   }
   return patterns;
 }
 
-// The test of one line against the patterns, as VerseMatches defines it.
-// In whole-word mode `scratch` receives the padded, folded line.
+// The test of one line (already lower-cased unless case counts) against
+// the patterns, as VerseMatches defines it. In whole-word mode `scratch`
+// receives the padded, folded line.
 bool LineMatches(const char* line, std::size_t length, const std::vector<Pattern>& patterns,
                  bool phraseSearch, bool wholeWords, const std::array<unsigned char, 256>& table,
                  std::string& scratch) {
@@ -100,7 +97,7 @@ bool LineMatches(const char* line, std::size_t length, const std::vector<Pattern
   }
   const char* last = text;
   for (const Pattern& pattern : patterns) {
-    const char* at = Find(text, text + size, pattern.text);
+    const char* at = pattern.text.FindIn(text, text + size);
     if ((at != nullptr) != pattern.wanted) return false;
     if (phraseSearch && pattern.wanted) {
       if (at < last) return false;
@@ -123,6 +120,39 @@ const std::string* LeadWord(const std::vector<TSearchRecord>& words, int count, 
     if (!lead || word.size() > lead->size()) lead = &word;
   }
   return lead;
+}
+
+// The verse number of a found line: the text before the first blank of
+// StripMarkup(line), read as an integer. Builds only the start of the
+// stripped text. False when there is no blank or no integer before it.
+bool VerseNumber(const char* line, std::size_t length, int& verse) {
+  std::string head;  // the stripped text, up to a little past its first blank
+  bool blank = false;
+  for (std::size_t i = 0; i < length && !(blank && head.size() >= 4);) {
+    if (line[i] == '<') {
+      const void* close = std::memchr(line + i + 1, '>', length - i - 1);
+      if (close) {
+        i = static_cast<std::size_t>(static_cast<const char*>(close) - line) + 1;
+        continue;
+      }
+      // An unclosed "<" is text, and so is everything after it.
+      for (; i < length && !(blank && head.size() >= 4); ++i) {
+        head += line[i];
+        blank = blank || line[i] == ' ';
+      }
+      break;
+    }
+    head += line[i];
+    blank = blank || line[i] == ' ';
+    ++i;
+  }
+  // StripMarkup's rule looks at the first three characters and at whether
+  // the whole text is longer than 2, which `head` tells as well.
+  if (head.size() > 2 && head[0] >= '0' && head[0] <= '9' && head[1] != ' ' && head[2] != ' ') {
+    head.insert(3, 1, ' ');
+  }
+  const auto first = head.find(' ');
+  return first != std::string::npos && TryStrToInt(head.substr(0, first), verse);
 }
 
 // Swaps a reusable buffer out of the module for one search and back after,
@@ -157,29 +187,27 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
     return 0;
   }
   BorrowedBuffer raw(searchText_);
-  BorrowedBuffer lowered(searchLowered_);
   BorrowedBuffer scratch(searchScratch_);
   if (!fs_->ReadAll(ModuleFolder + PathName[book], raw.value)) {
     Searching = false;
     return 0;
   }
   // A NUL byte ends the text.
-  const std::size_t size = std::min(raw.value.find('\0'), raw.value.size());
   const char* begin = raw.value.data();
-  const char* end = begin + size;
-  // Lines are tested in `searched`, which has the same layout as the file.
-  const char* searched = begin;
-  if (!caseSensitive) {
-    lowered.value.resize(size);
-    Lower1251(begin, size, &lowered.value[0]);
-    searched = lowered.value.data();
-  }
-  const auto inSearched = [&](const char* p) { return searched + (p - begin); };
+  const char* end = begin + std::min(raw.value.find('\0'), raw.value.size());
 
-  const std::string chapterSign = LineSign(ChapterSign);
-  const std::string verseSign = LineSign(VerseSign);
-  const std::vector<Pattern> patterns = MakePatterns(words, count, wholeWords);
-  const std::string* lead = LeadWord(words, count, wholeWords);
+  const BytePattern chapterSign = LineSign(ChapterSign);
+  const BytePattern verseSign = LineSign(VerseSign);
+  const std::vector<Pattern> patterns =
+      MakePatterns(words, count, wholeWords, !caseSensitive);
+  // Whole-word mode folds the lower-cased line: one table does both.
+  std::array<unsigned char, 256> foldTable = LetterTable;
+  if (!caseSensitive) {
+    const auto& lower = LowerTable1251();
+    for (int c = 0; c < 256; ++c) foldTable[c] = LetterTable[lower[c]];
+  }
+  const std::string* leadWord = LeadWord(words, count, wholeWords);
+  const BytePattern lead(leadWord ? *leadWord : std::string(), !caseSensitive);
   int chapter = 0;
   int matches = 0;
 
@@ -191,12 +219,12 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
       if (!Searching) return matches;
       eventsAt = p;
     }
-    if (lead) {
+    if (leadWord) {
       // Jump to the next line holding the lead word, counting the chapter
       // lines passed on the way.
-      const char* hit = Find(inSearched(p), searched + size, *lead);
-      const char* target = hit ? LineStart(begin + (hit - searched), p) : end;
-      while (const char* sign = Find(p, target, chapterSign)) {
+      const char* hit = lead.FindIn(p, end);
+      const char* target = hit ? LineStart(hit, p) : end;
+      while (const char* sign = chapterSign.FindIn(p, target)) {
         ++chapter;
         p = NextLine(LineEnd(sign, end), end);
       }
@@ -204,16 +232,13 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
       if (p >= end) break;
     }
     const char* lineEnd = LineEnd(p, end);
-    if (Holds(p, lineEnd, chapterSign)) {
+    const std::size_t length = static_cast<std::size_t>(lineEnd - p);
+    if (chapterSign.FindIn(p, lineEnd)) {
       ++chapter;
-    } else if (Holds(p, lineEnd, verseSign)) {
-      const std::size_t length = static_cast<std::size_t>(lineEnd - p);
-      if (LineMatches(inSearched(p), length, patterns, phraseSearch, wholeWords, LetterTable,
-                      scratch.value)) {
-        const std::string stripped = StripMarkup(std::string(p, length));
-        const auto blank = stripped.find(' ');
+    } else if (verseSign.FindIn(p, lineEnd)) {
+      if (LineMatches(p, length, patterns, phraseSearch, wholeWords, foldTable, scratch.value)) {
         int verse = 0;
-        if (blank == std::string::npos || !TryStrToInt(stripped.substr(0, blank), verse)) {
+        if (!VerseNumber(p, length, verse)) {
           Searching = false;
           return matches;
         }

@@ -79,16 +79,36 @@ int UnicodeToCp1251(char32_t code) {
   return -1;
 }
 
-std::string Cp1251ToUtf8(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (unsigned char c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      AppendUtf8(out, Cp1251ToUnicode(c));
+namespace {
+
+// The UTF-8 form of every 1251 byte: its length and up to three bytes.
+struct Utf8Forms {
+  std::array<std::array<char, 4>, 256> bytes{};
+  Utf8Forms() {
+    for (int c = 0; c < 256; ++c) {
+      std::string form;
+      AppendUtf8(form, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+      bytes[c][0] = static_cast<char>(form.size());
+      for (std::size_t i = 0; i < form.size(); ++i) bytes[c][i + 1] = form[i];
     }
   }
+};
+
+}  // namespace
+
+std::string Cp1251ToUtf8(const std::string& text) {
+  static const Utf8Forms forms;
+  std::string out(text.size() * 3, '\0');
+  std::size_t n = 0;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      out[n++] = static_cast<char>(c);
+    } else {
+      const auto& form = forms.bytes[c];
+      for (int i = 1; i <= form[0]; ++i) out[n++] = form[i];
+    }
+  }
+  out.resize(n);
   return out;
 }
 
@@ -130,6 +150,7 @@ bool Utf8ToCp1251(const std::string& utf8, std::string& out) {
 }
 
 unsigned char UpperChar1251(unsigned char c) { return Cases().upper[c]; }
+const std::array<unsigned char, 256>& LowerTable1251() { return Cases().lower; }
 unsigned char LowerChar1251(unsigned char c) { return Cases().lower[c]; }
 
 std::string Upper1251(const std::string& text) {

@@ -2,6 +2,7 @@
 // help files and settings. Every string in the core holds 1251 bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -24,6 +25,8 @@ bool Utf8ToCp1251(const std::string& utf8, std::string& out);
 // Casing by the rules of the Russian Windows locale: the Latin letters, the
 // Cyrillic letters А-Я/а-я, Ё/ё and the other Cyrillic letters 1251 holds.
 unsigned char UpperChar1251(unsigned char c);
+// The table behind LowerChar1251, for loops over many bytes.
+const std::array<unsigned char, 256>& LowerTable1251();
 unsigned char LowerChar1251(unsigned char c);
 std::string Upper1251(const std::string& text);
 std::string Lower1251(const std::string& text);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace versana {
 
@@ -61,22 +62,19 @@ const FileSystem& DefaultFileSystem() {
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
-  std::size_t end = bytes.find('\0');
-  if (end == std::string::npos) end = bytes.size();
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < end) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.emplace_back(bytes, start, i - start);
-      if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
-      ++i;
-      start = i;
-    } else {
-      ++i;
-    }
+  const char* p = bytes.data();
+  const auto* nul = static_cast<const char*>(std::memchr(p, '\0', bytes.size()));
+  const char* end = nul ? nul : p + bytes.size();
+  while (p < end) {
+    const std::size_t rest = static_cast<std::size_t>(end - p);
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', rest));
+    const char* stop = lf ? lf : end;
+    const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p)));
+    const char* lineEnd = cr ? cr : stop;
+    lines.emplace_back(p, lineEnd);
+    if (lineEnd == end) break;
+    p = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
   }
-  if (start < end) lines.emplace_back(bytes, start, end - start);
   return lines;
 }
 

@@ -193,16 +193,20 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
             << "): its file cannot be read or a found verse has no number\n";
     }
     if (found.empty() || !bible.ReadBookText(book, bookText)) continue;
+    // One book's lines are gathered in 1251 and converted at once.
+    std::string lines;
     for (int code : found) {
       int b, chapter, verse;
       SplitVerseCode(code, b, chapter, verse);
       std::string text = FoundVerseText(bible, bookText, book, code);
       // Paragraph breaks would split the one line a verse gets.
       while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      c.out << ToOutput(bible.FirstShortName[b] + std::to_string(chapter) + ":" +
-                        std::to_string(verse))
-            << '\t' << ToOutput(text) << '\n';
+      lines += bible.FirstShortName[b] + std::to_string(chapter) + ":" + std::to_string(verse);
+      lines += '\t';
+      lines += text;
+      lines += '\n';
     }
+    c.out << ToOutput(lines);
   }
   bible.Searching = false;
   c.out.flush();

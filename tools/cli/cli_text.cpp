@@ -5,6 +5,7 @@
 namespace versana::cli {
 
 std::string ToOutput(const std::string& cp1251) {
+  if (cp1251.find('\r') == std::string::npos) return Cp1251ToUtf8(cp1251);
   std::string text;
   text.reserve(cp1251.size());
   for (std::size_t i = 0; i < cp1251.size(); ++i) {

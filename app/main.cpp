@@ -1,0 +1,14 @@
+// The reader: its title, the instance guard and the windows in their
+// order, then the event loop. No command-line arguments.
+#include <QApplication>
+
+#include "reader_windows.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  versana::SetApplicationTitle();
+  versana::ReaderWindows windows;
+  if (!versana::CreateReaderWindows(windows)) return 0;  // the running reader comes forward
+  windows.MainForm->show();
+  return QApplication::exec();
+}

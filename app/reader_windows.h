@@ -1,0 +1,37 @@
+// The reader's windows, created once in their order: the main window (its
+// instance guard first, then its creation handler), then the dialogs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "config.h"
+#include "main_form.h"
+#include "passage.h"
+#include "pickbible.h"
+#include "quickhelp.h"
+#include "search.h"
+
+namespace versana {
+
+struct ReaderWindows {
+  // Declared in creation order; destroyed in reverse, the main window last.
+  std::unique_ptr<TMainForm> MainForm;
+  std::unique_ptr<TSearchForm> SearchForm;
+  std::unique_ptr<TPassageForm> PassageForm;
+  std::unique_ptr<TPickBibleForm> PickBibleForm;
+  std::unique_ptr<TConfigForm> ConfigForm;
+  std::unique_ptr<THelpForm> HelpForm;
+};
+
+// The application's title before a language names it.
+void SetApplicationTitle();
+
+// Creates every window. Returns false, with only the main window's design
+// built and nothing read, when another instance runs: that one has been
+// asked to come forward and this one ends. `settingsFile` empty: the
+// user's store; `programFolder` empty: the executable's folder.
+bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolder = {},
+                         const QString& settingsFile = {});
+
+}  // namespace versana

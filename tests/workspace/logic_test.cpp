@@ -1,0 +1,187 @@
+// The decisions of the main window that need no window: key routing,
+// chapter steps, stored geometry, the Russian keyboard group, tab pictures.
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include "chapter_step.h"
+#include "icons.h"
+#include "key_routing.h"
+#include "keyboard_layout.h"
+#include "tabcontrol.h"
+#include "window_geometry.h"
+
+namespace versana {
+namespace {
+
+const char* Name(KeyDownAction action) {
+  switch (action) {
+    case KeyDownAction::None: return "None";
+    case KeyDownAction::PreviousWindow: return "PreviousWindow";
+    case KeyDownAction::NextWindow: return "NextWindow";
+    case KeyDownAction::FocusMainMemo: return "FocusMainMemo";
+    case KeyDownAction::FocusAddressEdit: return "FocusAddressEdit";
+  }
+  return "?";
+}
+
+TEST(KeyRoutingTest, KeyDownFollowsTheOrderOfTheRules) {
+  const auto ctrl = Qt::ControlModifier;
+  const auto shift = Qt::ShiftModifier;
+  const auto alt = Qt::AltModifier;
+  const auto none = Qt::NoModifier;
+  const auto address = FocusPlace::AddressEdit;
+  const auto memo = FocusPlace::MainMemo;
+  const auto other = FocusPlace::Other;
+  struct Case {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    FocusPlace focus;
+    KeyDownAction expected;
+  } cases[] = {
+      {"Ctrl+Shift+Tab", Qt::Key_Backtab, ctrl | shift, memo, KeyDownAction::PreviousWindow},
+      {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, ctrl | shift, address, KeyDownAction::PreviousWindow},
+      {"Ctrl+Tab", Qt::Key_Tab, ctrl, other, KeyDownAction::NextWindow},
+      {"Ctrl+Alt+Tab", Qt::Key_Tab, ctrl | alt, memo, KeyDownAction::None},
+      {"Alt+letter", Qt::Key_A, alt, memo, KeyDownAction::None},
+      {"Alt alone", Qt::Key_Alt, none, memo, KeyDownAction::None},
+      {"arrow in address line", Qt::Key_Down, none, address, KeyDownAction::FocusMainMemo},
+      {"Page Up in address line", Qt::Key_PageUp, none, address, KeyDownAction::FocusMainMemo},
+      {"Home in memo", Qt::Key_Home, none, memo, KeyDownAction::None},
+      {"Shift+arrow in memo", Qt::Key_Left, shift, memo, KeyDownAction::None},
+      {"Ctrl+letter in address line", Qt::Key_C, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+letter in list", Qt::Key_C, ctrl, other, KeyDownAction::None},
+      {"Ctrl alone in address line", Qt::Key_Control, none, address,
+       KeyDownAction::FocusMainMemo},
+      {"Enter in list", Qt::Key_Return, none, other, KeyDownAction::None},
+      {"keypad Enter", Qt::Key_Enter, none, memo, KeyDownAction::None},
+      {"plus", Qt::Key_Plus, shift, other, KeyDownAction::None},
+      {"equals-plus key", Qt::Key_Equal, none, other, KeyDownAction::None},
+      {"minus in memo", Qt::Key_Minus, none, memo, KeyDownAction::None},
+      {"underscore in memo", Qt::Key_Underscore, shift, memo, KeyDownAction::None},
+      {"minus in list", Qt::Key_Minus, none, other, KeyDownAction::FocusAddressEdit},
+      {"letter in list", Qt::Key_A, none, other, KeyDownAction::FocusAddressEdit},
+      {"digit in memo", Qt::Key_3, none, memo, KeyDownAction::FocusAddressEdit},
+      {"Tab", Qt::Key_Tab, none, memo, KeyDownAction::FocusAddressEdit},
+      {"F5", Qt::Key_F5, none, memo, KeyDownAction::FocusAddressEdit},
+      {"Shift alone", Qt::Key_Shift, shift, memo, KeyDownAction::FocusAddressEdit},
+      {"Esc", Qt::Key_Escape, none, memo, KeyDownAction::FocusAddressEdit},
+      {"letter in address line", Qt::Key_A, none, address, KeyDownAction::FocusAddressEdit},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(Name(RouteKeyDown(c.key, c.modifiers, c.focus)), Name(c.expected)) << c.what;
+  }
+}
+
+TEST(KeyRoutingTest, TypedCharacters) {
+  struct Case {
+    const char* what;
+    char32_t character;
+    bool searching;
+    FocusPlace focus;
+    KeyPressAction expected;
+  } cases[] = {
+      {"Esc during a search", 27, true, FocusPlace::Other, KeyPressAction::StopSearch},
+      {"Esc without a search", 27, false, FocusPlace::MainMemo, KeyPressAction::PassOn},
+      {"plus in address line", U'+', false, FocusPlace::AddressEdit,
+       KeyPressAction::IncreaseFont},
+      {"plus in list", U'+', true, FocusPlace::Other, KeyPressAction::IncreaseFont},
+      {"minus in memo", U'-', false, FocusPlace::MainMemo, KeyPressAction::DecreaseFont},
+      {"minus in address line", U'-', false, FocusPlace::AddressEdit, KeyPressAction::PassOn},
+      {"letter", U'a', true, FocusPlace::MainMemo, KeyPressAction::PassOn},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(RouteKeyPress(c.character, c.searching, c.focus)),
+              static_cast<int>(c.expected))
+        << c.what;
+  }
+}
+
+TEST(ChapterStepTest, StepsAcrossBooksAndStopsAtTheEnds) {
+  TBible bible;
+  bible.BookQty = 3;
+  bible.ChapterQty[1] = 3;
+  bible.ChapterQty[2] = 2;
+  bible.ChapterQty[3] = 1;
+  struct Case {
+    bool forward;
+    int book, chapter;
+    bool moved;
+    int newBook, newChapter;
+  } cases[] = {
+      {true, 1, 1, true, 1, 2},   {true, 1, 3, true, 2, 1},   {true, 2, 2, true, 3, 1},
+      {true, 3, 1, false, 3, 1},  {false, 1, 2, true, 1, 1},  {false, 2, 1, true, 1, 3},
+      {false, 3, 1, true, 2, 2},  {false, 1, 1, false, 1, 1},
+  };
+  for (const Case& c : cases) {
+    int book = c.book;
+    int chapter = c.chapter;
+    const bool moved = StepChapter(bible, c.forward, book, chapter);
+    const std::string name = std::string(c.forward ? "forward from " : "back from ") +
+                             std::to_string(c.book) + ":" + std::to_string(c.chapter);
+    EXPECT_EQ(moved, c.moved) << name;
+    EXPECT_EQ(book, c.newBook) << name;
+    EXPECT_EQ(chapter, c.newChapter) << name;
+  }
+}
+
+TEST(WindowGeometryTest, FractionsOfTheScreenSurviveAnotherResolution) {
+  EXPECT_EQ(ToStoredX(1000, 1600), 25600 * 5 / 8);
+  EXPECT_EQ(ToStoredY(900, 1200), 218400 * 3 / 4);
+  for (int screen : {640, 1024, 1280, 1366, 1920, 2560, 3840}) {
+    const int width = FromStoredX(25600 * 5 / 8, screen);
+    const int height = FromStoredY(218400 * 3 / 4, screen);
+    EXPECT_NEAR(width, screen * 5 / 8, 1) << "width on " << screen;
+    EXPECT_NEAR(height, screen * 3 / 4, 1) << "height on " << screen;
+    // A round trip through the store loses at most one pixel.
+    EXPECT_NEAR(FromStoredX(ToStoredX(617, screen), screen), 617, 1) << screen;
+    EXPECT_NEAR(FromStoredY(ToStoredY(617, screen), screen), 617, 1) << screen;
+  }
+  EXPECT_EQ(ToStoredX(10, 0), 0);
+  // Truncation toward zero, also for a window partly left of the screen.
+  EXPECT_EQ(ToStoredX(-7, 1024), static_cast<int>(-7LL * 25600 / 1024));
+}
+
+TEST(WindowGeometryTest, DefaultLeavesFiftyPixelsOnEverySide) {
+  const WindowRect rect = DefaultGeometry(1280, 900);
+  EXPECT_EQ(rect.Left, 50);
+  EXPECT_EQ(rect.Top, 50);
+  EXPECT_EQ(rect.Width, 1180);
+  EXPECT_EQ(rect.Height, 800);
+}
+
+TEST(KeyboardLayoutTest, FindsTheRussianGroup) {
+  struct Case {
+    std::vector<std::string> names;
+    int expected;
+  } cases[] = {
+      {{"English (US)", "Russian"}, 1},
+      {{"Russian (phonetic)", "English (US)"}, 0},
+      {{"English (US)", "RUSSIAN"}, 1},
+      {{"English (US)", "Ukrainian"}, -1},
+      {{}, -1},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& name : c.names) joined += name + ";";
+    EXPECT_EQ(RussianGroupIndex(c.names), c.expected) << joined;
+  }
+}
+
+TEST(TabControlTest, TabShowsThePictureAskedForAndKeepsItsCaption) {
+  QTabBar tabs;
+  tabs.addTab("first");
+  tabs.addTab("second");
+  SetTabImageList(&tabs, MakeImageList());
+  SetTabImage(&tabs, 1, imSearch);
+  EXPECT_EQ(TabImage(&tabs, 1), imSearch);
+  EXPECT_FALSE(tabs.tabIcon(1).isNull());
+  EXPECT_EQ(tabs.tabText(1), "second");
+  EXPECT_EQ(TabImage(&tabs, 0), -1);
+  SetTabImage(&tabs, 1, kImageCount);  // outside the list: unchanged
+  SetTabImage(&tabs, 5, imHelp);       // no such tab
+  EXPECT_EQ(TabImage(&tabs, 1), imSearch);
+}
+
+}  // namespace
+}  // namespace versana

@@ -1,0 +1,99 @@
+#include "reader_fixture.h"
+
+#include <QDir>
+#include <QTest>
+#include <fstream>
+
+#include "text1251.h"
+
+namespace versana {
+
+std::string Cp(const std::string& utf8) {
+  std::string out;
+  EXPECT_TRUE(Utf8ToCp1251(utf8, out)) << utf8;
+  return out;
+}
+
+std::string Utf(const std::string& text1251) { return Cp1251ToUtf8(text1251); }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::vector<FixtureBook> ThreeBooks() {
+  return {{"Бытие", "Быт Бт", {4, 3, 5}}, {"Исход", "Исх", {2, 6}}, {"Левит", "Лев", {3}}};
+}
+
+std::string WriteFixtureModule(const std::string& folder, const std::string& name,
+                               const std::vector<FixtureBook>& books,
+                               const std::vector<std::string>& extraLines) {
+  const std::string moduleFolder = folder + name + "/";
+  QDir().mkpath(QString::fromStdString(moduleFolder));
+  std::string ini = "BibleName=" + Cp("Пример ") + name + "\r\nChapterSign=<h4>\r\nVerseSign=<p>\r\n";
+  for (const std::string& line : extraLines) ini += Cp(line) + "\r\n";
+  ini += "BookQty=" + std::to_string(books.size()) + "\r\n";
+  for (std::size_t b = 0; b < books.size(); ++b) {
+    const std::string file = "book" + std::to_string(b + 1) + ".txt";
+    ini += "PathName=" + file + "\r\nFullName=" + Cp(books[b].FullName) +
+           "\r\nShortName=" + Cp(books[b].ShortName) +
+           "\r\nChapterQty=" + std::to_string(books[b].Verses.size()) + "\r\n";
+    std::string text = "<h2>" + Cp(books[b].FullName) + "\r\n";
+    for (std::size_t c = 0; c < books[b].Verses.size(); ++c) {
+      text += "<h4>" + std::to_string(c + 1) + "\r\n";
+      for (int v = 1; v <= books[b].Verses[c]; ++v)
+        text += "<p>" + std::to_string(v) + " Book " + std::to_string(b + 1) + " chapter " +
+                std::to_string(c + 1) + " verse " + std::to_string(v) + "\r\n";
+    }
+    WriteFile(moduleFolder + file, text);
+  }
+  WriteFile(moduleFolder + "versana.ini", ini);
+  return moduleFolder + "versana.ini";
+}
+
+void ReaderTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  folder_ = dir_.path().toStdString() + "/";
+  SetMessageBoxHook([this](const std::string& text, BoxKind) { messages_.push_back(text); });
+}
+
+void ReaderTest::TearDown() {
+  form_.reset();
+  SetMessageBoxHook({});
+}
+
+QString ReaderTest::SettingsPath() const {
+  return QString::fromStdString(folder_ + "settings/Versana.ini");
+}
+
+TMainForm& ReaderTest::Start(bool show) {
+  form_ = std::make_unique<TMainForm>(folder_);
+  form_->SettingsFile = SettingsPath();
+  form_->FormCreate();
+  if (show) ShowAndActivate();
+  return *form_;
+}
+
+void ReaderTest::ShowAndActivate() {
+  form_->show();
+  form_->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void ReaderTest::WriteLanguage(const std::vector<std::string>& messageLines) {
+  std::string text = "[Translations]\r\n[Messages]\r\n";
+  for (const std::string& line : messageLines) text += Cp(line) + "\r\n";
+  WriteFile(folder_ + "russian.lng", text);
+}
+
+std::string ReaderTest::WriteDefaultModule(const std::vector<std::string>& extraLines) {
+  return WriteFixtureModule(folder_, "russian", ThreeBooks(), extraLines);
+}
+
+std::vector<std::string> ReaderTest::TakeMessages() {
+  std::vector<std::string> taken;
+  taken.swap(messages_);
+  return taken;
+}
+
+}  // namespace versana

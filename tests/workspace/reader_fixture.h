@@ -1,0 +1,70 @@
+// A reader on a small module written into a temporary program folder, with
+// its own settings file and every message box captured.
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_form.h"
+#include "message_box.h"
+
+namespace versana {
+
+// Verse counts of the chapters of one book.
+struct FixtureBook {
+  std::string FullName;   // UTF-8
+  std::string ShortName;  // UTF-8
+  std::vector<int> Verses;
+};
+
+// Writes a module folder `folder` + `name` + "/" with versana.ini and one
+// book file per book; `extraLines` (UTF-8) go into the description.
+// Verse v of chapter c of book b reads "<p>v Book b chapter c verse v".
+// Returns the path of its versana.ini.
+std::string WriteFixtureModule(const std::string& folder, const std::string& name,
+                               const std::vector<FixtureBook>& books,
+                               const std::vector<std::string>& extraLines = {});
+
+// Three books: Бытие (3 chapters: 4, 3, 5 verses), Исход (2: 2, 6),
+// Левит (1: 3).
+std::vector<FixtureBook> ThreeBooks();
+
+// UTF-8 as 1251 bytes, and back.
+std::string Cp(const std::string& utf8);
+std::string Utf(const std::string& text1251);
+
+void WriteFile(const std::string& path, const std::string& bytes);
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The program folder, with its trailing separator.
+  std::string Folder() const { return folder_; }
+  QString SettingsPath() const;
+
+  // Creates the main window with FormCreate run; shows it when asked.
+  TMainForm& Start(bool show = true);
+  void ShowAndActivate();
+
+  // Writes `folder` + "russian.lng" with these [Messages] lines (UTF-8).
+  void WriteLanguage(const std::vector<std::string>& messageLines);
+  // The fixture module as the default module (russian/versana.ini).
+  std::string WriteDefaultModule(const std::vector<std::string>& extraLines = {});
+
+  // The texts of the message boxes shown so far; clears the list.
+  std::vector<std::string> TakeMessages();
+
+  std::unique_ptr<TMainForm> form_;
+  std::vector<std::string> messages_;
+
+ private:
+  QTemporaryDir dir_;
+  std::string folder_;
+};
+
+}  // namespace versana

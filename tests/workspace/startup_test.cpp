@@ -1,0 +1,118 @@
+// Start-up: the module opened first, the help at the first show, and a
+// module that cannot be opened.
+#include <QTest>
+
+#include "qt1251.h"
+#include "reader_fixture.h"
+#include "settings_store.h"
+#include "tabcontrol.h"
+
+namespace versana {
+namespace {
+
+class StartupTest : public ReaderTest {};
+
+TEST_F(StartupTest, FirstStartShowsTheHelpInTheFirstPage) {
+  WriteDefaultModule();
+  WriteFile(Folder() + "readme.txt", Cp("Справка\r\nвторая строка\r\n"));
+  Start(false);
+  EXPECT_TRUE(form_->ShowHelpAtStart);
+  EXPECT_EQ(form_->MemoPages->count(), 1);
+  ShowAndActivate();
+  EXPECT_FALSE(form_->ShowHelpAtStart);
+  EXPECT_TRUE(form_->LanguageApplied);
+  EXPECT_EQ(form_->MemoPages->count(), 1);
+  EXPECT_EQ(form_->Page().Mode, pmTextFile);
+  EXPECT_EQ(Utf(form_->MainMemo->Text()), "Справка\r\nвторая строка");
+  EXPECT_EQ(TabImage(form_->MemoPages, 0), imHelp);
+  EXPECT_EQ(FromQt(form_->MemoPages->tabText(0)), "DefaultTabPageCaption");
+  EXPECT_FALSE(form_->ChapterForwardButton->isEnabled());
+  // Only the missing language file was reported.
+  const std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("russian.lng"), std::string::npos) << messages[0];
+}
+
+TEST_F(StartupTest, WithoutTheRussianModuleTheFirstModuleFolderIsOpened) {
+  WriteFixtureModule(Folder(), "web", ThreeBooks());
+  const std::string kjv = WriteFixtureModule(Folder(), "kjv", ThreeBooks());
+  Start(false);
+  EXPECT_EQ(form_->Bible.ModuleFile, kjv);
+  EXPECT_TRUE(form_->Bible.IsLoaded);
+  for (const auto& page : form_->Pages) EXPECT_EQ(page->ModuleFile, kjv);
+}
+
+TEST_F(StartupTest, ALastModuleThatIsGoneFallsBackToTheDefaultAtTheLastPlace) {
+  WriteDefaultModule();
+  {
+    TSettingsStore store(SettingsPath());
+    ASSERT_TRUE(store.OpenForWriting());
+    for (const char* name : {"FormWidth", "FormHeight", "FormLeft", "FormTop"})
+      store.WriteInteger(name, 1000);
+    store.WriteInteger("TextColor", 0);
+    store.WriteInteger("TextBGColor", 0xFFFFFF);
+    store.WriteInteger("TextSelColor", 0xFF);
+    for (const char* name : {"FontCharSet", "FontHeight", "FontPitch", "FontSize", "isBold",
+                             "isItalic", "isUnderline", "isStrikeout", "AlwaysUseDesiredFont",
+                             "Maximized"})
+      store.WriteInteger(name, 0);
+    store.WriteBool("RememberLastPlace", true);
+    store.WriteString("LastBible", Folder() + "gone/versana.ini");
+    store.WriteInteger("LastBook", 2);
+    store.WriteInteger("LastChapter", 1);
+    store.WriteInteger("LastStartVerse", 2);
+    store.WriteInteger("LastFinishVerse", 2);
+    ASSERT_TRUE(store.Close());
+  }
+  Start(false);
+  EXPECT_TRUE(form_->RememberLastPlace);
+  EXPECT_EQ(form_->Bible.ModuleFile, Folder() + "russian/versana.ini");
+  EXPECT_EQ(Utf(form_->Page().Text), "2 Book 2 chapter 1 verse 2\r\n(Исх1:2)");
+}
+
+TEST_F(StartupTest, AModuleWithADesiredFontShowsTheLastPlaceInIt) {
+  WriteDefaultModule({"DesiredFontName=DejaVu Serif", "DesiredFontCharset=204"});
+  {
+    TSettingsStore store(SettingsPath());
+    ASSERT_TRUE(store.OpenForWriting());
+    for (const char* name : {"FormWidth", "FormHeight", "FormLeft", "FormTop", "TextColor",
+                             "TextBGColor", "TextSelColor", "FontCharSet", "FontHeight",
+                             "FontPitch", "FontSize", "isBold", "isItalic", "isUnderline",
+                             "isStrikeout", "AlwaysUseDesiredFont", "Maximized"})
+      store.WriteInteger(name, 0);
+    store.WriteBool("RememberLastPlace", true);
+    store.WriteString("LastBible", Folder() + "russian/versana.ini");
+    for (const char* name : {"LastBook", "LastChapter", "LastStartVerse", "LastFinishVerse"})
+      store.WriteInteger(name, 1);
+    ASSERT_TRUE(store.Close());
+  }
+  Start(false);
+  EXPECT_TRUE(form_->Page().UseDesiredFont);
+  EXPECT_EQ(form_->MainMemo->font().family(), "DejaVu Serif");
+  EXPECT_NE(form_->MemoFontName, "DejaVu Serif");
+}
+
+TEST_F(StartupTest, AModuleThatCannotBeReadIsReportedAndStartUpGoesOn) {
+  const std::string ini = WriteDefaultModule();
+  WriteFile(ini, "BibleName=Broken\r\nBookQty=abc\r\n");
+  WriteFile(Folder() + "readme.txt", "help\r\n");
+  Start(false);
+  EXPECT_FALSE(form_->Bible.IsLoaded);
+  for (const auto& page : form_->Pages) ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(TakeMessages().empty());  // waits for the language
+  ShowAndActivate();
+  const std::vector<std::string> messages = TakeMessages();
+  bool reported = false;
+  for (const std::string& text : messages)
+    reported = reported || (text.find("'abc'") != std::string::npos &&
+                            text.find(ini) != std::string::npos);
+  EXPECT_TRUE(reported);
+  // Pages work; passages show the marker of a module not loaded.
+  form_->AddWindowButtonClick();
+  EXPECT_EQ(form_->MemoPages->count(), 2);
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  EXPECT_EQ(form_->Page().Text.substr(0, 3), "---");
+}
+
+}  // namespace
+}  // namespace versana

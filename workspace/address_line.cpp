@@ -1,0 +1,38 @@
+// The address line: a typed reference opens its passage, a text beginning
+// with "?" searches.
+#include "main_form.h"
+#include "message_box.h"
+#include "qt1251.h"
+#include "string_procs.h"
+#include "text1251.h"
+
+namespace versana {
+
+void TMainForm::AddressEditDblClick() {
+  const std::string typed = Trim(FromQt(AddressEdit->text()));
+  if (!typed.empty() && typed[0] == '?') {
+    QuickSearch(typed.substr(1));
+    return;
+  }
+  ParsedReference reference;
+  const bool parsed = ParseReference(typed, reference);
+  const int book = parsed ? FindBookByShortName(Bible, reference.BookName) : 0;
+  if (parsed && book > 0)
+    ShowPassage(book, reference.Chapter, reference.FromVerse, reference.ToVerse);
+  else
+    ShowMessageKey("WrongAddressLine");
+}
+
+bool TMainForm::AddressEditKeyPress(char32_t character) {
+  if (character == U'\r' || character == U'\n') {
+    AddressEditDblClick();
+    return true;
+  }
+  if (character == 27) {
+    AddressEdit->clear();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace versana

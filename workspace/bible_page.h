@@ -1,0 +1,55 @@
+// TBiblePage: the saved state of one reading tab. The controls of the main
+// window hold the live state of the current page; the record is written when
+// the reader leaves the page and read back when it is shown again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bible.h"
+
+namespace versana {
+
+// One entry of the results list: its text and the verse code it carries.
+struct ResultLine {
+  std::string Text;
+  int Code = 0;
+};
+
+// What a page shows.
+enum PageMode : std::uint8_t {
+  pmPassage = 0,
+  pmSearchResults = 1,
+  pmCrossRefs = 2,
+  pmTextFile = 3,
+};
+
+class TBiblePage {
+ public:
+  TBiblePage() : SearchWords(kMaxSearchWords) {}
+  virtual ~TBiblePage() = default;
+  TBiblePage(const TBiblePage&) = default;
+  TBiblePage& operator=(const TBiblePage&) = default;
+
+  std::string ModuleFile;
+  bool UseDesiredFont = false;
+  std::vector<TSearchRecord> SearchWords;  // kMaxSearchWords entries
+  int SearchWordCount = 0;
+  std::vector<int> FoundVerses;  // verse codes of the last search
+  bool PhraseSearch = false;
+  bool WholeWords = false;
+  bool CaseSensitive = false;
+  std::vector<ResultLine> ResultLines;
+  std::string Text;  // 1251, CR LF line breaks
+  int CaretColumn = 0;
+  int CaretLine = 0;
+  int Book = 1;
+  int Chapter = 1;
+  std::uint8_t Mode = pmPassage;
+};
+
+// The text of a newly opened page (1251, CR LF, no final line break).
+const std::string& NewPageNotice();
+
+}  // namespace versana

@@ -1,0 +1,185 @@
+#include "icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QtMath>
+
+namespace versana {
+namespace {
+
+// Freedesktop names of the commands' pictures, by ImageIndex.
+const char* const kThemeNames[kImageCount] = {
+    "help-contents",  "accessories-dictionary", "edit-find",    "insert-link",
+    "edit-copy",      "preferences-desktop-font", "tab-new",    "tab-close",
+    "go-previous",    "go-next",                "view-list-details"};
+
+const QColor kInk(40, 40, 48);
+const QColor kPaper(252, 252, 246);
+const QColor kBlue(38, 100, 186);
+const QColor kGreen(46, 139, 60);
+const QColor kRed(196, 40, 40);
+const QColor kGold(201, 152, 38);
+
+void Sheet(QPainter& p, const QRectF& r) {
+  p.setPen(QPen(kInk, 1.6));
+  p.setBrush(kPaper);
+  p.drawRect(r);
+  p.setPen(QPen(QColor(150, 150, 160), 1.2));
+  for (qreal y = r.top() + 5; y < r.bottom() - 3; y += 4)
+    p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+}
+
+void Arrow(QPainter& p, bool right) {
+  QPolygonF arrow;
+  arrow << QPointF(4, 16) << QPointF(15, 5) << QPointF(15, 11) << QPointF(28, 11)
+        << QPointF(28, 21) << QPointF(15, 21) << QPointF(15, 27);
+  if (right) {
+    for (QPointF& pt : arrow) pt.setX(32 - pt.x());
+  }
+  p.setPen(QPen(kGreen.darker(140), 1.6));
+  p.setBrush(kGreen);
+  p.drawPolygon(arrow);
+}
+
+void Book(QPainter& p, const QRectF& r, const QColor& cover) {
+  p.setPen(QPen(kInk, 1.4));
+  p.setBrush(cover);
+  p.drawRoundedRect(r, 1.5, 1.5);
+  p.setPen(QPen(kGold, 1.4));
+  p.drawLine(QPointF(r.center().x() - 3, r.top() + 5), QPointF(r.center().x() + 3, r.top() + 5));
+}
+
+void Draw(QPainter& p, int index) {
+  switch (index) {
+    case imHelp: {
+      p.setPen(QPen(kBlue.darker(140), 1.6));
+      p.setBrush(kBlue);
+      p.drawEllipse(QRectF(3, 3, 26, 26));
+      QFont font("DejaVu Sans");
+      font.setPixelSize(20);
+      font.setBold(true);
+      p.setFont(font);
+      p.setPen(Qt::white);
+      p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, "?");
+      break;
+    }
+    case imPassage: {  // an open book
+      p.setPen(QPen(kInk, 1.6));
+      p.setBrush(kPaper);
+      QPainterPath left;
+      left.moveTo(16, 8);
+      left.cubicTo(11, 5, 6, 5, 2, 7);
+      left.lineTo(2, 26);
+      left.cubicTo(6, 24, 11, 24, 16, 27);
+      left.closeSubpath();
+      p.drawPath(left);
+      QTransform mirror(-1, 0, 0, 1, 32, 0);
+      p.drawPath(mirror.map(left));
+      p.setPen(QPen(QColor(150, 150, 160), 1.1));
+      for (int i = 0; i < 4; ++i) {
+        p.drawLine(QPointF(5, 11 + i * 4), QPointF(13, 12 + i * 4));
+        p.drawLine(QPointF(19, 12 + i * 4), QPointF(27, 11 + i * 4));
+      }
+      break;
+    }
+    case imSearch: {
+      p.setPen(QPen(kInk, 3.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(19, 19), QPointF(28, 28));
+      p.setPen(QPen(kInk, 2.2));
+      p.setBrush(QColor(200, 225, 250));
+      p.drawEllipse(QRectF(3, 3, 18, 18));
+      break;
+    }
+    case imCrossRef: {  // two pages joined by arrows
+      Sheet(p, QRectF(2, 3, 12, 16));
+      Sheet(p, QRectF(18, 13, 12, 16));
+      p.setPen(QPen(kBlue, 2.0, Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      QPainterPath link;
+      link.moveTo(10, 22);
+      link.cubicTo(10, 28, 14, 28, 17, 27);
+      p.drawPath(link);
+      p.drawPath(QTransform(-1, 0, 0, -1, 32, 32).map(link));
+      break;
+    }
+    case imCopy:
+      Sheet(p, QRectF(3, 3, 16, 20));
+      Sheet(p, QRectF(12, 9, 16, 20));
+      break;
+    case imConfig: {  // a large and a small letter
+      QFont font("DejaVu Serif");
+      font.setBold(true);
+      font.setPixelSize(24);
+      p.setFont(font);
+      p.setPen(kInk);
+      p.drawText(QRectF(0, 2, 20, 28), Qt::AlignCenter, "A");
+      font.setPixelSize(15);
+      p.setFont(font);
+      p.setPen(kBlue);
+      p.drawText(QRectF(16, 10, 16, 20), Qt::AlignCenter, "a");
+      break;
+    }
+    case imAddWindow:
+    case imDeleteWindow: {
+      Sheet(p, QRectF(3, 3, 20, 24));
+      const QColor mark = index == imAddWindow ? kGreen : kRed;
+      p.setPen(QPen(mark.darker(130), 1.2));
+      p.setBrush(mark);
+      p.drawEllipse(QRectF(15, 15, 15, 15));
+      p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+      if (index == imAddWindow) {
+        p.drawLine(QPointF(22.5, 18.5), QPointF(22.5, 26.5));
+        p.drawLine(QPointF(18.5, 22.5), QPointF(26.5, 22.5));
+      } else {
+        p.drawLine(QPointF(19.5, 19.5), QPointF(25.5, 25.5));
+        p.drawLine(QPointF(25.5, 19.5), QPointF(19.5, 25.5));
+      }
+      break;
+    }
+    case imChapterBack:
+      Arrow(p, false);
+      break;
+    case imChapterForward:
+      Arrow(p, true);
+      break;
+    case imPickBible:  // books on a shelf
+      Book(p, QRectF(3, 6, 7, 23), QColor(150, 40, 40));
+      Book(p, QRectF(11, 4, 8, 25), QColor(40, 80, 150));
+      Book(p, QRectF(20, 8, 8, 21), QColor(40, 120, 60));
+      break;
+    default:
+      break;
+  }
+}
+
+QPixmap Render(int index, int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(size / 32.0, size / 32.0);
+  Draw(painter, index);
+  return pixmap;
+}
+
+}  // namespace
+
+QIcon DrawnIcon(int index) {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48}) icon.addPixmap(Render(index, size));
+  return icon;
+}
+
+TImageList MakeImageList() {
+  TImageList images;
+  for (int i = 0; i < kImageCount; ++i) {
+    const QIcon drawn = DrawnIcon(i);
+    images.append(QIcon::hasThemeIcon(kThemeNames[i]) ? QIcon::fromTheme(kThemeNames[i]) : drawn);
+  }
+  return images;
+}
+
+}  // namespace versana

@@ -1,0 +1,34 @@
+// The pictures of the main window's commands (ImageList1). Theme icons of
+// the desktop where it has them, otherwise pictures drawn here.
+#pragma once
+
+#include <QIcon>
+#include <QList>
+
+namespace versana {
+
+// Indices of ImageList1.
+enum ImageIndex {
+  imHelp = 0,
+  imPassage = 1,
+  imSearch = 2,
+  imCrossRef = 3,
+  imCopy = 4,
+  imConfig = 5,
+  imAddWindow = 6,
+  imDeleteWindow = 7,
+  imChapterBack = 8,
+  imChapterForward = 9,
+  imPickBible = 10,
+  kImageCount = 11
+};
+
+using TImageList = QList<QIcon>;
+
+// All kImageCount pictures, in index order. Needs a QGuiApplication.
+TImageList MakeImageList();
+
+// The picture drawn by the program itself, whatever the theme offers.
+QIcon DrawnIcon(int index);
+
+}  // namespace versana

@@ -1,0 +1,52 @@
+#include "key_routing.h"
+
+namespace versana {
+namespace {
+
+bool IsNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+KeyDownAction RouteKeyDown(int key, Qt::KeyboardModifiers modifiers, FocusPlace focus) {
+  const Qt::KeyboardModifiers held =
+      modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const bool isTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+  if (isTab && held == (Qt::ControlModifier | Qt::ShiftModifier))
+    return KeyDownAction::PreviousWindow;
+  if (isTab && held == Qt::ControlModifier) return KeyDownAction::NextWindow;
+  if (held & Qt::AltModifier) return KeyDownAction::None;
+  if (key == Qt::Key_Alt || key == Qt::Key_AltGr) return KeyDownAction::None;
+  if (IsNavigationKey(key) || (held & Qt::ControlModifier) || key == Qt::Key_Control)
+    return focus == FocusPlace::AddressEdit ? KeyDownAction::FocusMainMemo : KeyDownAction::None;
+  // Enter and the plus keys ("=+" and the keypad's).
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Plus ||
+      key == Qt::Key_Equal)
+    return KeyDownAction::None;
+  // The minus keys ("-_" and the keypad's) belong to the font command there.
+  if ((key == Qt::Key_Minus || key == Qt::Key_Underscore) && focus == FocusPlace::MainMemo)
+    return KeyDownAction::None;
+  return KeyDownAction::FocusAddressEdit;
+}
+
+KeyPressAction RouteKeyPress(char32_t character, bool searching, FocusPlace focus) {
+  if (character == 27 && searching) return KeyPressAction::StopSearch;
+  if (character == U'+') return KeyPressAction::IncreaseFont;
+  if (character == U'-' && focus == FocusPlace::MainMemo) return KeyPressAction::DecreaseFont;
+  return KeyPressAction::PassOn;
+}
+
+}  // namespace versana

@@ -1,0 +1,73 @@
+// The interface language: the language menu, applying a language file to
+// every window, and the captions that follow the language.
+#include <QDir>
+#include <QGuiApplication>
+
+#include "Message.h"
+#include "main_form.h"
+#include "message_box.h"
+#include "qt1251.h"
+#include "string_procs.h"
+#include "text1251.h"
+#include "text_file.h"
+
+namespace versana {
+
+void TMainForm::BuildLanguageMenu() {
+  const QFileInfoList files = QDir(ToQt(ProgramFolder))
+                                  .entryInfoList({"*.lng"}, QDir::Files | QDir::Hidden | QDir::System,
+                                                 QDir::Name);
+  if (files.isEmpty()) {
+    LangMenu->setEnabled(false);
+    return;
+  }
+  for (const QFileInfo& file : files) {
+    const std::string name = FromQt(file.fileName());
+    const std::string language = CapitalizeFirst(Lower1251(name.substr(0, name.find('.'))));
+    auto* item = new QAction(ToQt(language), this);
+    // The item keeps its own file: file names are case-sensitive here.
+    item->setData(file.absoluteFilePath());
+    LangMenu->addAction(item);
+  }
+}
+
+void TMainForm::LangMenuClick(QAction* item) {
+  if (item == nullptr || item == LangMenu->menuAction() || !item->data().isValid()) return;
+  ApplyLanguage(FromQt(item->data().toString()));
+}
+
+void TMainForm::LoadLanguageKeys(const std::string& path) {
+  Lang->Properties.clear();
+  std::vector<std::string> lines;
+  if (!ReadLines(DefaultFileSystem(), path, lines))
+    throw std::runtime_error("Cannot open file " + path);
+  for (const std::string& line : lines) {
+    if (Trim(line).empty() || line[0] == ';' || line[0] == '[') continue;
+    Lang->Properties.push_back(Trim(line.substr(0, line.find('='))));
+  }
+}
+
+void TMainForm::ApplyLanguage(const std::string& path) {
+  const std::string oldNewTabCaption = Message("DefaultNewTabPageCaption");
+  const std::string oldTabCaption = Message("DefaultTabPageCaption");
+  Lang->LanguageFile = path;
+  try {
+    LoadLanguageKeys(path);
+    Lang->Translate();
+  } catch (const std::exception& error) {
+    ShowMessageBox(error.what(), BoxKind::Error);
+    return;
+  }
+  QGuiApplication::setApplicationDisplayName(ToQt(Lang->GetMessage("ApplicationTitle")));
+  setWindowTitle(QGuiApplication::applicationDisplayName());
+  const std::string newTabCaption = Message("DefaultNewTabPageCaption");
+  const std::string tabCaption = Message("DefaultTabPageCaption");
+  for (int i = 0; i < MemoPages->count(); ++i) {
+    if (FromQt(MemoPages->tabText(i)) == oldTabCaption) MemoPages->setTabText(i, ToQt(tabCaption));
+    if (FromQt(MemoPages->tabText(i)) == oldNewTabCaption)
+      MemoPages->setTabText(i, ToQt(newTabCaption));
+  }
+  LastLanguageFile = path;
+}
+
+}  // namespace versana

@@ -1,0 +1,292 @@
+// The main window's lifecycle (creation, first show, close) and the key
+// handling that sees every key before the focused control does.
+#include "main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "Message.h"
+#include "keyboard_layout.h"
+#include "message_box.h"
+#include "module_list.h"
+#include "qt1251.h"
+#include "splitter_bar.h"
+#include "tabcontrol.h"
+
+namespace versana {
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  return !path.empty() && QFileInfo(ToQt(path)).isFile();
+}
+
+}  // namespace
+
+std::string StartModuleFile(const std::string& defaultBible, const std::string& programFolder) {
+  if (!defaultBible.empty() && defaultBible[0] != '/' && FileExists(programFolder + defaultBible))
+    return programFolder + defaultBible;
+  if (FileExists(defaultBible)) return defaultBible;
+  return DefaultModuleFile(programFolder);
+}
+
+std::string ExecutableFolder() {
+  std::string folder = FromQt(QCoreApplication::applicationDirPath());
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(programFolder) {
+  setObjectName("MainForm");
+  setWindowTitle(QGuiApplication::applicationDisplayName());
+  BuildControls();
+  BuildToolbar();
+  BuildMenus();
+  ConnectCommands();
+  SetMessageLanguage(Lang);
+  qApp->installEventFilter(this);
+  MainForm = this;
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  SetHourglass(false);
+  SetMessageLanguage(nullptr);
+  if (MainForm == this) MainForm = nullptr;
+}
+
+bool TMainForm::CheckSingleInstance() { return OnlyOpenOnce1->Loaded(); }
+
+void TMainForm::ActivateFromOtherInstance() { OnlyOpenOnce1->BringToFront(this); }
+
+void TMainForm::FormCreate() {
+  ProgramFolder = programFolderAtStart_.empty() ? ExecutableFolder() : programFolderAtStart_;
+  LoadSettings();
+  LanguageApplied = false;
+  BuildLanguageMenu();
+  Busy = false;
+  {
+    const QSignalBlocker blocker(MemoPages);
+    MemoPages->setCurrentIndex(0);
+  }
+  if (Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  CrossRefs = CrossRefTable();
+  CurrentPage = 0;
+  const bool useLastBible = RememberLastPlace && FileExists(LastBible);
+  OpenModule(useLastBible ? LastBible : StartModuleFile(DefaultBible, ProgramFolder));
+  // The 20 pages exist before anything can use them, whatever the module did.
+  for (auto& page : Pages) {
+    page = std::make_unique<TBiblePage>();
+    page->Mode = pmTextFile;
+    page->Book = -1;
+    page->ModuleFile = Bible.ModuleFile;
+  }
+  Busy = true;
+  SetHourglass(true);
+  if (RememberLastPlace) {
+    if (!Bible.DesiredFontName.empty()) Page().UseDesiredFont = true;
+    ShowPassage(LastBook, LastChapter, LastStartVerse, LastFinishVerse);
+    ShowHelpAtStart = false;
+  } else {
+    ShowHelpAtStart = true;
+  }
+  SetHourglass(false);
+  Busy = false;
+  MainMemo->setFocus();
+  if (RussianKeyboard && QGuiApplication::platformName() == "xcb") LockRussianKeyboardLayout();
+  SetTabImageList(MemoPages, ImageList1);
+}
+
+void TMainForm::OpenModule(const std::string& path) {
+  try {
+    Bible.Open(path);
+  } catch (const std::exception& error) {
+    Bible.IsLoaded = false;
+    const std::string text = Message("CannotOpenModule") + " " + path + ": " + error.what();
+    // Before the first show the language is not applied yet; the message
+    // waits for it so the reader sees it in the reader's language.
+    if (LanguageApplied)
+      ShowMessageBox(text, BoxKind::Error);
+    else
+      startError_ = path + ": " + error.what();
+  }
+}
+
+void TMainForm::FormShow() {
+  if (!LanguageApplied) {
+    if (!LastLanguageFile.empty() && QFileInfo(ToQt(LastLanguageFile)).isFile())
+      ApplyLanguage(LastLanguageFile);
+    else
+      ApplyLanguage(ProgramFolder + "russian.lng");
+    LanguageApplied = true;
+    if (!startError_.empty()) {
+      ShowMessageBox(Message("CannotOpenModule") + " " + startError_, BoxKind::Error);
+      startError_.clear();
+    }
+  }
+  if (ShowHelpAtStart) {
+    HelpButtonClick();
+    ShowHelpAtStart = false;
+  }
+}
+
+void TMainForm::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  // A search letting events run must not go on behind a closed window.
+  Bible.Searching = false;
+  SaveSettings();
+}
+
+void TMainForm::ExitMenuClick() {
+  // Leaving by the menu saves the settings as closing the window does.
+  close();
+  QCoreApplication::quit();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TMainForm::SetHourglass(bool on) {
+  if (on == hourglass_) return;
+  hourglass_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- keys ----
+
+FocusPlace TMainForm::CurrentFocusPlace() const {
+  // The window's own focus control: it takes the keys even while the window
+  // system has not made the window active.
+  const QWidget* focus = focusWidget();
+  if (focus == AddressEdit) return FocusPlace::AddressEdit;
+  if (focus == MainMemo || (focus != nullptr && MainMemo->isAncestorOf(focus)))
+    return FocusPlace::MainMemo;
+  return FocusPlace::Other;
+}
+
+bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  switch (RouteKeyDown(key, modifiers, CurrentFocusPlace())) {
+    case KeyDownAction::PreviousWindow:
+      PreviousWindow();
+      return true;
+    case KeyDownAction::NextWindow:
+      NextWindow();
+      return true;
+    case KeyDownAction::FocusMainMemo:
+      MainMemo->setFocus();
+      return false;
+    case KeyDownAction::FocusAddressEdit:
+      // Entering the line selects what it holds, so typing replaces it.
+      if (focusWidget() != AddressEdit) {
+        AddressEdit->setFocus();
+        AddressEdit->selectAll();
+      }
+      return false;
+    case KeyDownAction::None:
+      return false;
+  }
+  return false;
+}
+
+bool TMainForm::FormKeyPress(char32_t character) {
+  switch (RouteKeyPress(character, Bible.Searching, CurrentFocusPlace())) {
+    case KeyPressAction::StopSearch:
+      Bible.Searching = false;
+      return true;
+    case KeyPressAction::IncreaseFont:
+      IncreaseFontClick();
+      return true;
+    case KeyPressAction::DecreaseFont:
+      DecreaseFontClick();
+      return true;
+    case KeyPressAction::PassOn:
+      return false;
+  }
+  return false;
+}
+
+bool TMainForm::IsOwnShortcut(const QKeyEvent* event) const {
+  const QKeySequence pressed(event->keyCombination());
+  const QList<QAction*> actions = findChildren<QAction*>();
+  for (const QAction* action : actions) {
+    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+      return true;
+  }
+  return false;
+}
+
+bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // The window's commands win over a control's own use of the key
+    // (Ctrl+Z and Ctrl+X in the address line are chapter steps).
+    if (IsOwnShortcut(event)) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+  // A key event travels up from the focused control when it is ignored;
+  // act on it once, where it starts.
+  QWidget* focus = focusWidget();
+  if (watched != focus && !(focus == nullptr && watched == this)) return false;
+
+  const QWidget* focusBefore = focus;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (FormKeyDown(event->key(), modifiers)) return true;
+  const QString text = event->text();
+  if (text.size() == 1 && FormKeyPress(text[0].unicode())) return true;
+
+  // Typing elsewhere starts a reference in the address line: the character
+  // itself goes there too.
+  if (focusBefore != AddressEdit && focusWidget() == AddressEdit &&
+      text.size() == 1 && text[0].isPrint() && !(modifiers & Qt::ControlModifier)) {
+    QKeyEvent copy(QEvent::KeyPress, event->key(), modifiers, text);
+    QApplication::sendEvent(AddressEdit, &copy);
+    return true;
+  }
+  if (watched == AddressEdit && text.size() == 1 && AddressEditKeyPress(text[0].unicode()))
+    return true;
+  if (watched == ResultsListBox && text.size() == 1 && ResultsListBoxKeyPress(text[0].unicode()))
+    return true;
+  if (watched == VersesTreeView && text.size() == 1 &&
+      VersesTreeViewKeyPress(text[0].unicode()))
+    return true;
+  return false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+      return FilterKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+      if (watched == AddressEdit) {
+        AddressEditDblClick();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace versana

@@ -1,0 +1,256 @@
+// TMainForm: the reader's main window. It owns the one module object, the
+// 20 reading pages and the current-page index for the whole run; its
+// controls always hold the current page's live state.
+//
+// The handlers live in one file per subject: main_form.cpp (lifecycle and
+// keys), main_form_build.cpp (controls, menus, toolbar), pages.cpp,
+// passage_nav.cpp, settings.cpp, search_run.cpp, address_line.cpp,
+// xref_view.cpp, text_pages.cpp, language.cpp.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ColMemo.h"
+#include "Lang.h"
+#include "OnlyOpenOnce.h"
+#include "bible.h"
+#include "bible_page.h"
+#include "crossref.h"
+#include "icons.h"
+#include "key_routing.h"
+
+namespace versana {
+
+class TSplitterBar;
+
+constexpr int kMaxPages = 20;
+
+// The folder of the running executable, with its trailing separator.
+std::string ExecutableFolder();
+
+// The module opened when no last place is used: `defaultBible` (a relative
+// path counts from the program folder) when that file exists, otherwise
+// the program's default module folder.
+std::string StartModuleFile(const std::string& defaultBible, const std::string& programFolder);
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window's controls, menus and toolbar as designed; reads
+  // nothing yet. `programFolder` (with its trailing separator) is where the
+  // modules, language and help files are; empty means the executable's.
+  explicit TMainForm(const std::string& programFolder = std::string());
+  ~TMainForm() override;
+
+  // ---- lifecycle and keys (main_form.cpp) ----
+  // The single-instance guard; false when another instance runs (it has
+  // been told to come forward and this one must end with exit code 0).
+  bool CheckSingleInstance();
+  // Settings, language menu, module, the 20 pages, the last place.
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void ExitMenuClick();
+  // True when the key was consumed.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  bool FormKeyPress(char32_t character);
+
+  // ---- reading pages (pages.cpp) ----
+  void ShowPageContent(std::uint8_t mode, bool applyFont);
+  void SetPageCaption(const std::string& caption);
+  void AddWindowButtonClick();
+  void DeleteWindowButtonClick();
+  void MemoPagesChange();
+  void SwitchToPage(int index);
+  void NextWindow();
+  void PreviousWindow();
+  // The page of the selected tab.
+  TBiblePage& Page() { return *Pages[CurrentPage]; }
+
+  // ---- passages (passage_nav.cpp) ----
+  void ShowPassage(int book, int chapter, int fromVerse, int toVerse);
+  void PassageButtonClick();
+  void ChapterBackButtonClick();
+  void ChapterForwardButtonClick();
+
+  // ---- settings (settings.cpp) ----
+  void LoadSettings();
+  void SaveSettings();
+
+  // ---- search (search_run.cpp) ----
+  void SearchButtonClick();
+  void RunSearch();
+  void SearchInBook(int book);
+  void QuickSearch(const std::string& text);
+  void ApplyHighlightRules();
+  void ShowAllSearchResultsMenuClick();
+  void ShowAllResults();
+  void ResultsListBoxClick();
+  void ResultsListBoxDblClick();
+  bool ResultsListBoxKeyPress(char32_t character);
+  void ScrollToVerse(int verse);
+
+  // ---- address line (address_line.cpp) ----
+  void AddressEditDblClick();
+  bool AddressEditKeyPress(char32_t character);
+
+  // ---- cross-references (xref_view.cpp) ----
+  void CrossRefButtonClick();
+  bool BuildCrossRefTree();
+  void VersesTreeViewClick();
+  bool VersesTreeViewKeyPress(char32_t character);
+
+  // ---- text pages, help and clipboard (text_pages.cpp) ----
+  void OpenTextPage(const std::string& path);
+  void HelpButtonClick();
+  void WhatsNewMenuClick();
+  void HotKeysMenuClick();
+  void ShortNamesMenuClick();
+  void ShowTextDialog(const std::string& text);
+  void CopyButtonClick();
+  void IncreaseFontClick();
+  void DecreaseFontClick();
+
+  // ---- module picker and settings dialog (later) ----
+  void PickBibleButtonClick();
+  void ConfigButtonClick();
+
+  // ---- interface language (language.cpp) ----
+  void BuildLanguageMenu();
+  void LangMenuClick(QAction* item);
+  void ApplyLanguage(const std::string& path);
+  void LoadLanguageKeys(const std::string& path);
+
+  // ---- state ----
+  // The settings store's file; empty: the user's own store.
+  QString SettingsFile;
+  std::string ProgramFolder;
+  TBible Bible;
+  std::array<std::unique_ptr<TBiblePage>, kMaxPages> Pages;
+  int CurrentPage = 0;
+  CrossRefTable CrossRefs;
+
+  std::string MemoFontName;  // 1251
+  int MemoFontCharset = 204;
+  bool Maximized = false;
+  TColor TextSelColor = 0x000000FF;
+  TColor TextColor = clWindowText;
+  TColor TextBGColor = clWindow;
+  bool AlwaysUseDesiredFont = true;
+  bool RememberLastPlace = false;
+
+  // What the designed unit keeps as globals.
+  bool Busy = false;
+  bool LanguageApplied = false;
+  bool ShowHelpAtStart = false;
+  std::string CurrentReference;
+  std::string DefaultBible;
+  std::string LastBible;
+  int LastBook = 0;
+  int LastChapter = 0;
+  int LastStartVerse = 0;
+  int LastFinishVerse = 0;
+  std::string LastLanguageFile;
+  bool RussianKeyboard = true;
+  int FoundCount = 0;
+  int LastResultIndex = 0;
+  int LastXRefIndex = -1;
+
+  // ---- controls ----
+  QToolBar* Toolbar;
+  QWidget* AddressPanel;
+  QLineEdit* AddressEdit;
+  QToolButton* ChapterBackButton;
+  QToolButton* PassageButton;
+  QToolButton* ChapterForwardButton;
+  QToolButton* SearchButton;
+  QToolButton* AddWindowButton;
+  QToolButton* DeleteWindowButton;
+  QToolButton* CopyButton;
+  QToolButton* PickBibleButton;
+  QToolButton* CrossRefButton;
+  QToolButton* ConfigButton;
+  QToolButton* HelpButton;
+  QMenu* FontPopupMenu;
+  QAction* IncreaseFont;
+  QAction* DecreaseFont;
+  QLabel* MessagePanel;
+  QWidget* MainPanel;
+  QTreeWidget* VersesTreeView;
+  TSplitterBar* Splitter;
+  TColorMemo* MainMemo;
+  QListWidget* ResultsListBox;
+  QTabBar* MemoPages;
+  TLanguage* Lang;
+  TOnlyOpenOnce* OnlyOpenOnce1;
+  TImageList ImageList1;
+
+  QMenu* FileMenu;
+  QAction* PickBibleMenu;
+  QAction* ExitMenu;
+  QMenu* ActionMenu;
+  QAction* ShowPassageMenu;
+  QAction* GoBackMenu;
+  QAction* GoForwardMenu;
+  QAction* SearchMenu;
+  QAction* ShowSearchResultsMenu;
+  QAction* CopyMenu;
+  QAction* XRefMenu;
+  QAction* ConfigMenu;
+  QMenu* PageMenu;
+  QAction* NewPageMenu;
+  QAction* ClosePageMenu;
+  QAction* NextPageMenu;
+  QAction* PrevPageMenu;
+  QMenu* HelpMenu;
+  QAction* MainHelpMenu;
+  QAction* WhatsNewMenu;
+  QAction* ShortNamesMenu;
+  QAction* HotKeysMenu;
+  QMenu* LangMenu;
+
+  // Hourglass cursor on or off; balanced however often it is asked for.
+  void SetHourglass(bool on);
+  // Opens the shared module from `path`; a description the module cannot
+  // take is reported, and the module is left not loaded.
+  void OpenModule(const std::string& path);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();      // main_form_build.cpp
+  void BuildToolbar();       // main_form_build.cpp
+  void BuildMenus();         // main_form_build.cpp
+  void ConnectCommands();    // main_form_build.cpp
+  void SaveCurrentPage();    // pages.cpp
+  void ActivateFromOtherInstance();
+  FocusPlace CurrentFocusPlace() const;
+  bool FilterKey(QObject* watched, QKeyEvent* event);
+  bool IsOwnShortcut(const QKeyEvent* event) const;
+
+  std::string programFolderAtStart_;
+  std::string startError_;  // shown once the language is applied
+  bool hourglass_ = false;
+  bool closed_ = false;
+};
+
+// The main window, while one exists.
+extern TMainForm* MainForm;
+
+}  // namespace versana

@@ -1,0 +1,52 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "Message.h"
+#include "qt1251.h"
+
+namespace versana {
+namespace {
+
+MessageBoxHook& Hook() {
+  static MessageBoxHook hook;
+  return hook;
+}
+
+template <typename Arg>
+void ShowFormatted(const std::string& key, const Arg& arg) {
+  std::string text;
+  try {
+    text = FormatMessage(Message(key), arg);
+  } catch (const FormatError& error) {
+    ShowMessageBox(error.what(), BoxKind::Error);
+    return;
+  }
+  ShowMessageBox(text);
+}
+
+}  // namespace
+
+void ShowMessageBox(const std::string& text1251, BoxKind kind) {
+  if (Hook()) {
+    Hook()(text1251, kind);
+    return;
+  }
+  QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  QGuiApplication::applicationDisplayName(), ToQt(text1251), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+void ShowMessageKey(const std::string& key) { ShowMessageBox(Message(key)); }
+
+void ShowFormattedMessage(const std::string& key, const std::string& arg) {
+  ShowFormatted(key, arg);
+}
+
+void ShowFormattedMessage(const std::string& key, int arg) { ShowFormatted(key, arg); }
+
+}  // namespace versana

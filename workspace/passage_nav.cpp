@@ -1,0 +1,103 @@
+// Showing a place in the current page, and stepping chapter by chapter.
+#include "Message.h"
+#include "chapter_step.h"
+#include "main_form.h"
+#include "message_box.h"
+#include "passage.h"
+#include "qt1251.h"
+
+namespace versana {
+namespace {
+
+bool EndsWithFailureMark(const std::string& text) {
+  return text.size() >= 3 && text.find("???") == text.size() - 3;
+}
+
+std::string BookFullName(const TBible& bible, int book) {
+  return (book >= 1 && book <= kMaxBooks) ? bible.FullName[book] : std::string();
+}
+
+}  // namespace
+
+void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
+  std::string text;
+  Bible.GetPassage(Bible.ShowVerseNumbers, book, chapter, fromVerse, toVerse, CurrentReference,
+                   text);
+  if (EndsWithFailureMark(text)) {
+    ShowMessageBox(Message("ErrorRequest") + ": " + text);
+    Bible.GetPassage(Bible.ShowVerseNumbers, Bible.CurBook, Bible.CurChapter, Bible.CurFromVerse,
+                     Bible.CurToVerse, CurrentReference, text);
+  }
+  if (text.empty()) {
+    ShowFormattedMessage("PassageDoesNotExist", BookFullName(Bible, book) + " " +
+                                                    std::to_string(chapter) + ":" +
+                                                    std::to_string(fromVerse) + "-" +
+                                                    std::to_string(toVerse));
+    return;
+  }
+  MainMemo->Tag = toVerse == kWholeChapter ? 1 : 0;
+  SetPageCaption(CurrentReference);
+  TBiblePage& page = Page();
+  page.Book = Bible.CurBook;
+  page.Chapter = Bible.CurChapter;
+  page.Text = text + "\r\n(" + CurrentReference + ")";
+  ShowPageContent(pmPassage, page.UseDesiredFont);
+}
+
+void TMainForm::PassageButtonClick() {
+  if (Busy || PassageForm == nullptr) return;
+  Busy = true;
+  PassageForm->Book = Page().Book;
+  PassageForm->Chapter = Page().Chapter;
+  if (PassageForm->exec() == QDialog::Accepted && PassageForm->Book >= 1) {
+    SetHourglass(true);
+    ShowPassage(PassageForm->Book, PassageForm->Chapter, PassageForm->StartVerse,
+                PassageForm->FinishVerse);
+    SetHourglass(false);
+    MainMemo->setFocus();
+    ShowPageContent(Page().Mode, false);
+  }
+  Busy = false;
+}
+
+namespace {
+
+enum class StepDirection { Back, Forward };
+
+void StepChapterInPage(TMainForm& form, StepDirection direction) {
+  TBiblePage& page = form.Page();
+  if (page.Mode != pmPassage && page.Mode != pmCrossRefs) return;
+  if (page.Book < 1) return;
+  const bool forward = direction == StepDirection::Forward;
+  int book = page.Book;
+  int chapter = page.Chapter;
+  if (!StepChapter(form.Bible, forward, book, chapter)) {
+    ShowMessageKey(forward ? "ReachedEndOfModule" : "ReachedStartOfModule");
+    return;
+  }
+  page.Book = book;
+  page.Chapter = chapter;
+  std::string reference;
+  std::string text;
+  form.Bible.GetPassage(form.Bible.ShowVerseNumbers, book, chapter, 1, kWholeChapter, reference,
+                        text);
+  page.Text = text;
+  form.SetPageCaption(reference);
+  if (page.Mode == pmPassage) {
+    page.Text += "\r\n(" + reference + ")";
+    form.ShowPageContent(pmPassage, false);
+  } else {
+    form.MainMemo->SetText(BookFullName(form.Bible, book) + ", " + std::to_string(chapter) + "\r\n" + page.Text);
+    form.MainMemo->SetCaretLine(0);
+    form.MainMemo->SetCaretColumn(0);
+    form.MainMemo->setFocus();
+  }
+}
+
+}  // namespace
+
+void TMainForm::ChapterBackButtonClick() { StepChapterInPage(*this, StepDirection::Back); }
+
+void TMainForm::ChapterForwardButtonClick() { StepChapterInPage(*this, StepDirection::Forward); }
+
+}  // namespace versana
