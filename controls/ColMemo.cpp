@@ -234,7 +234,12 @@ void TColorMemo::SetText(const std::string& text1251) {
       lines += c;
     }
   }
+  // Qt scrolls while it empties the document, before the document reports
+  // the change; the positions cached for the old text are invalid then, and
+  // the new text is painted in full afterwards anyway.
+  replacing_text_ = true;
   setPlainText(ToQt(lines));
+  replacing_text_ = false;
 }
 
 int TColorMemo::LineCount() const { return core_.LinesCount(*requests_); }
@@ -506,7 +511,7 @@ void TColorMemo::scrollContentsBy(int dx, int dy) {
   QPlainTextEdit::scrollContentsBy(dx, dy);
   if (dy != 0) emit VScroll();
   if (dx != 0) emit HScroll();
-  PaintColored(false);
+  if (!replacing_text_) PaintColored(false);
 }
 
 bool TColorMemo::CharAtPoint(const QPoint& point, int& line, int& column) const {

@@ -149,6 +149,7 @@ class TColorMemo : public QPlainTextEdit {
   QPainter* painter_ = nullptr;
   QCursor normal_cursor_;
   bool hand_shown_ = false;
+  bool replacing_text_ = false;  // inside SetText's document replacement
   QFont underline_font_;
 
   // Caches of the document, rebuilt when it changes.

@@ -102,6 +102,9 @@ class TMainForm : public QMainWindow {
   void ResultsListBoxDblClick();
   bool ResultsListBoxKeyPress(char32_t character);
   void ScrollToVerse(int verse);
+  // Copies the results list, with the codes its entries carry, into the
+  // current page's ResultLines.
+  void SaveResultLines();
 
   // ---- address line (address_line.cpp) ----
   void AddressEditDblClick();

@@ -1,21 +1,183 @@
 // The main window's side of searching: running a search over the chosen
 // books, the results list and the colour rule of the found words.
+#include <QCoreApplication>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "Message.h"
+#include "crossref.h"
+#include "found_verses.h"
 #include "main_form.h"
+#include "message_box.h"
+#include "qt1251.h"
+#include "search.h"
 #include "string_procs.h"
 #include "text1251.h"
 
 namespace versana {
+namespace {
 
-void TMainForm::SearchButtonClick() {}
+// A chapter shown from the results list ends with at least this many empty
+// lines, and with more when the view shows more lines, so that even its last
+// verse can be scrolled to the top of the view.
+constexpr int kChapterTailLines = 20;
 
-void TMainForm::RunSearch() {}
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
 
-void TMainForm::SearchInBook(int /*book*/) {}
+int EntryCode(const QListWidgetItem* item) { return item->data(Qt::UserRole).toInt(); }
 
-void TMainForm::QuickSearch(const std::string& /*text*/) {}
+}  // namespace
+
+void TMainForm::SearchButtonClick() {
+  if (Busy || SearchForm == nullptr) return;
+  if (SearchForm->exec() != QDialog::Accepted) return;
+  RunSearch();
+  Busy = false;
+}
+
+void TMainForm::RunSearch() {
+  if (SearchForm == nullptr) return;
+  const TSearchForm& request = *SearchForm;
+  if (request.NewPage) AddWindowButtonClick();
+  ShowPageContent(pmSearchResults, false);
+  Busy = true;
+  SetHourglass(true);
+  TBiblePage& page = Page();
+  page.PhraseSearch = request.PhraseSearch;
+  page.WholeWords = request.WholeWords;
+  page.CaseSensitive = request.CaseSensitive;
+
+  const auto refuse = [this] {
+    ShowPageContent(pmPassage, false);
+    SetHourglass(false);
+    Busy = false;
+  };
+  if (request.SelectedBooksOnly && request.SelectedBookCount() == 0) {
+    ShowMessageKey("EmptySearchRegion");
+    refuse();
+    return;
+  }
+  std::vector<TSearchRecord> words;
+  switch (PrepareSearchWords(Bible, request.SearchText, request.ExcludeText,
+                             request.CaseSensitive, words)) {
+    case SearchTermStatus::Ok:
+      break;
+    case SearchTermStatus::EmptyTerm:
+      ShowMessageKey("EmptySearchTerm");
+      refuse();
+      return;
+    case SearchTermStatus::TooManyWords:
+      ShowFormattedMessage("TooManySearchWords", kMaxSearchWords);
+      refuse();
+      return;
+  }
+
+  page.FoundVerses.clear();
+  page.SearchWordCount = 0;
+  ResultsListBox->clear();
+  MainMemo->SetText(std::string());
+  page.SearchWordCount = static_cast<int>(words.size());
+  words.resize(kMaxSearchWords);
+  page.SearchWords = std::move(words);
+  ApplyHighlightRules();
+  FoundCount = 0;
+  MessagePanel->clear();
+  MessagePanel->show();
+
+  // The window repaints and takes Esc (which clears Searching) while the
+  // engine scans.
+  Bible.ProcessEvents = [] { QCoreApplication::processEvents(); };
+  Bible.Searching = true;
+  for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) {
+    if (!request.SelectedBooksOnly || request.BookSelected(book - 1)) SearchInBook(book);
+  }
+  Bible.Searching = false;
+
+  if (FoundCount == 0) {
+    ShowMessageKey("EmptySearchResults");
+    MainMemo->ColorRules().Clear();
+    ShowPageContent(pmPassage, false);
+  } else {
+    SetPageCaption(Trim(request.SearchText));
+    SaveResultLines();
+    ShowFormattedMessage("SearchCompleted", FoundCount);
+    ResultsListBox->setFocus();
+    LastResultIndex = 0;
+    {
+      const QSignalBlocker blocker(ResultsListBox);
+      ResultsListBox->setCurrentRow(0);
+    }
+    if (!page.FoundVerses.empty()) {
+      int book = 0, chapter = 0, verse = 0;
+      SplitVerseCode(page.FoundVerses.front(), book, chapter, verse);
+      Bible.CurBook = book;
+      Bible.CurChapter = chapter;
+      Bible.CurFromVerse = verse;
+      TFoundVerseReader reader(Bible);
+      MainMemo->SetText(reader.ListingLine(page.FoundVerses.front(), CurrentReference));
+    }
+    MainMemo->Tag = 0;
+  }
+  MessagePanel->hide();
+  SetHourglass(false);
+}
+
+void TMainForm::SaveResultLines() {
+  TBiblePage& page = Page();
+  page.ResultLines.clear();
+  page.ResultLines.reserve(static_cast<std::size_t>(ResultsListBox->count()));
+  for (int i = 0; i < ResultsListBox->count(); ++i) {
+    const QListWidgetItem* item = ResultsListBox->item(i);
+    page.ResultLines.push_back({FromQt(item->text()), EntryCode(item)});
+  }
+}
+
+void TMainForm::SearchInBook(int book) {
+  if (!Bible.Searching) return;
+  try {
+    MessagePanel->setText(ToQt(FormatMessage(Message("SearchingInBook"), Bible.FullName[book])));
+  } catch (const FormatError& error) {
+    // A language text that cannot be filled ends the search here; what
+    // was found so far stays.
+    Bible.Searching = false;
+    ShowMessageBox(error.what(), BoxKind::Error);
+    return;
+  }
+  TBiblePage& page = Page();
+  FoundCount += Bible.SearchBook(book, page.SearchWords, page.SearchWordCount, page.PhraseSearch,
+                                 page.WholeWords, page.CaseSensitive, page.FoundVerses);
+  for (std::size_t i = static_cast<std::size_t>(ResultsListBox->count());
+       i < page.FoundVerses.size(); ++i) {
+    auto* item = new QListWidgetItem(ToQt(ResultEntryText(Bible, page.FoundVerses[i])));
+    item->setData(Qt::UserRole, page.FoundVerses[i]);
+    ResultsListBox->addItem(item);
+  }
+}
+
+void TMainForm::QuickSearch(const std::string& text) {
+  if (Busy || SearchForm == nullptr) return;
+  TSearchForm& request = *SearchForm;
+  const std::string term = Trim(text);
+  if (!term.empty() && term[0] == '?') {
+    // "??word" in the address line: the options of the dialog's last use.
+    request.SearchText = term.substr(1);
+    request.ExcludeText.clear();
+  } else {
+    request.SearchText = term;
+    request.ExcludeText.clear();
+    request.SelectedBooksOnly = false;
+    request.WholeWords = false;
+    request.PhraseSearch = false;
+    request.CaseSensitive = false;
+    request.NewPage = false;
+  }
+  RunSearch();
+  Busy = false;
+}
 
 void TMainForm::ApplyHighlightRules() {
   TDrawRules& rules = MainMemo->ColorRules();
@@ -27,6 +189,8 @@ void TMainForm::ApplyHighlightRules() {
   rule.ZOrder = 1;
   rule.PartWord = !Page().WholeWords;
   if (Page().Mode == pmSearchResults) {
+    // Only wanted words: the "???" that stands for an empty exclusion is
+    // never coloured.
     const TBiblePage& page = Page();
     const int count = std::min<int>(page.SearchWordCount, static_cast<int>(page.SearchWords.size()));
     for (int i = 0; i < count; ++i) {
@@ -42,16 +206,135 @@ void TMainForm::ApplyHighlightRules() {
   MainMemo->ClickAtOrigin();
 }
 
-void TMainForm::ShowAllSearchResultsMenuClick() {}
+void TMainForm::ShowAllSearchResultsMenuClick() {
+  if (Busy || Page().Mode != pmSearchResults) return;
+  Busy = true;
+  SetHourglass(true);
+  ShowAllResults();
+  SetHourglass(false);
+  Busy = false;
+}
 
-void TMainForm::ShowAllResults() {}
+void TMainForm::ShowAllResults() {
+  const TBiblePage& page = Page();
+  MessagePanel->show();
+  std::string text;
+  try {
+    text = FormatMessage(Message("NumberOfVersesFound") + "\r\n\r\n",
+                         static_cast<int>(page.FoundVerses.size()));
+  } catch (const FormatError& error) {
+    MessagePanel->hide();
+    ShowMessageBox(error.what(), BoxKind::Error);
+    return;
+  }
+  MainMemo->SetText(text);
+  MessagePanel->setText(ToQt(Message("PreparingResults")));
+  QCoreApplication::processEvents();
 
-void TMainForm::ResultsListBoxClick() {}
+  TFoundVerseReader reader(Bible);
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(ResultsListBox->count()), page.FoundVerses.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text += "\r\n";
+    text += reader.ListingLine(page.FoundVerses[i], CurrentReference);
+  }
+  MainMemo->SetText(text);
+  MessagePanel->hide();
+  MainMemo->SetCaretLine(0);
+  MainMemo->SetCaretColumn(0);
+  MainMemo->setFocus();
+}
 
-void TMainForm::ResultsListBoxDblClick() {}
+void TMainForm::ResultsListBoxClick() {
+  if (Page().Mode != pmSearchResults || Busy) return;
+  Busy = true;
+  SetHourglass(true);
+  std::vector<int> selected;
+  for (int i = 0; i < ResultsListBox->count(); ++i) {
+    if (ResultsListBox->item(i)->isSelected()) selected.push_back(i);
+  }
+  MainMemo->SetText(std::string());
+  if (selected.size() == 1) {
+    // Shown is the one selected entry, even when the focus frame was left
+    // on an entry the reader has just deselected.
+    if (ResultsListBox->currentRow() != selected.front()) {
+      const QSignalBlocker blocker(ResultsListBox);
+      ResultsListBox->setCurrentRow(selected.front(), QItemSelectionModel::NoUpdate);
+    }
+    Busy = false;
+    ResultsListBoxDblClick();
+    Busy = true;
+  } else {
+    TFoundVerseReader reader(Bible);
+    std::string text;
+    bool failed = false;
+    try {
+      for (std::size_t i = 0; i < selected.size(); ++i) {
+        const int code = Page().FoundVerses.at(static_cast<std::size_t>(selected[i]));
+        if (i > 0) text += "\r\n";
+        text += reader.ListingLine(code, CurrentReference);
+      }
+    } catch (const std::exception&) {
+      failed = true;
+    }
+    MainMemo->SetText(text);
+    MainMemo->Tag = 0;
+    MainMemo->SetCaretLine(0);
+    MainMemo->SetCaretColumn(0);
+    if (failed) ShowMessageKey("CannotShowVerses");
+  }
+  SetHourglass(false);
+  Busy = false;
+}
 
-bool TMainForm::ResultsListBoxKeyPress(char32_t /*character*/) { return false; }
+void TMainForm::ResultsListBoxDblClick() {
+  if (Busy || ResultsListBox->selectedItems().size() > 1) return;
+  const int current = ResultsListBox->currentRow();
+  if (current < 0) return;
+  Busy = true;
+  SetHourglass(true);
+  if (current != LastResultIndex) MainMemo->Tag = 1;
+  LastResultIndex = current;
+  int book = 0, chapter = 0, verse = 0;
+  SplitVerseCode(EntryCode(ResultsListBox->item(current)), book, chapter, verse);
+  std::string text;
+  if (MainMemo->Tag == 1) {
+    Bible.GetPassage(true, book, chapter, verse, verse, CurrentReference, text);
+    MainMemo->SetText(Bible.FirstShortName[book] + std::to_string(chapter) + ":" + text);
+    MainMemo->Tag = 0;
+  } else {
+    Bible.GetPassage(true, book, chapter, 1, kWholeChapter, CurrentReference, text);
+    MainMemo->SetText(Bible.FullName[book] + ", " + std::to_string(chapter) + "\r\n" + text +
+                      Repeat("\r\n", std::max(kChapterTailLines, MainMemo->VisibleLineCount())));
+    MainMemo->Tag = 1;
+    Page().Book = book;
+    Page().Chapter = chapter;
+    ScrollToVerse(verse);
+  }
+  SetHourglass(false);
+  Busy = false;
+}
 
-void TMainForm::ScrollToVerse(int /*verse*/) {}
+bool TMainForm::ResultsListBoxKeyPress(char32_t character) {
+  if (character != U'\r' && character != U'\n') return false;
+  ResultsListBoxDblClick();
+  return true;
+}
+
+void TMainForm::ScrollToVerse(int verse) {
+  const std::string key = std::to_string(verse);
+  const int count = MainMemo->LineCount();
+  int index = 0;
+  while (index < count && MainMemo->LineText(index).compare(0, key.size(), key) != 0) ++index;
+  MainMemo->SetCaretLine(0);
+  MainMemo->SetCaretColumn(0);
+  if (index == count) return;
+  // The caret goes to the verse; then the view moves so that the verse's
+  // line is the first one shown (the chapter's empty tail lines make room
+  // for this even at its end).
+  MainMemo->SetCaretLine(index);
+  MainMemo->SetCaretColumn(0);
+  MainMemo->ScrollBy(0, index - MainMemo->GetFirstVisibleLine());
+}
 
 }  // namespace versana

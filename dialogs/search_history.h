@@ -1,0 +1,15 @@
+// The history of a text box of the search dialog: newest first, without two
+// entries that differ only in letter case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace versana {
+
+// Puts `text` (1251) at the top of `history`, first removing an entry equal
+// to it without regard to case by 1251 rules. An empty text is kept like any
+// other. No length limit.
+void PushHistory(std::vector<std::string>& history, const std::string& text);
+
+}  // namespace versana
