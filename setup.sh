@@ -49,10 +49,10 @@ case "$mode" in
   test)
     cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_SANITIZE=ON "${launcher[@]}"
     cmake --build build-test -j"$jobs"
-    ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
     # The fuzz targets (clang, build-fuzz/), a few seconds each from their
     # seeds: they keep building, and the inputs of past findings stay fixed.
     tools/fuzz/run.sh all 3
+    ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
     ;;
   *)
     echo "usage: $0 run|test" >&2
