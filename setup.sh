@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-text-web diatheke
   clang libclang-rt-14-dev
-  xvfb xauth time
+  xvfb xauth time ccache
 )
 
 missing=()
@@ -28,9 +28,16 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+# ccache keeps rebuilds short; paths are taken relative to this folder so a
+# fresh clone elsewhere reuses what an earlier build compiled.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 case "$mode" in
   run)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_BUILD_TESTS=OFF
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_BUILD_TESTS=OFF "${launcher[@]}"
     cmake --build build -j"$jobs"
     echo "Built build/bin (reader, command-line tool, modules)."
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -40,8 +47,11 @@ case "$mode" in
     exec build/bin/versana
     ;;
   test)
-    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_SANITIZE=ON
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSANA_SANITIZE=ON "${launcher[@]}"
     cmake --build build-test -j"$jobs"
+    # The fuzz targets (clang, build-fuzz/), a few seconds each from their
+    # seeds: they keep building, and the inputs of past findings stay fixed.
+    tools/fuzz/run.sh all 3
     ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
     ;;
   *)

@@ -320,6 +320,8 @@ int CollectKeys(TColorRule& rule, int index, const std::string& text, int fromPo
         if (start > end || end < 0 || start > last) continue;
         if (start < 0) start = 0;
         if (end > last) end = last;
+        // An empty text has no character to colour: the cut leaves end < start.
+        if (start > end) continue;
         TKeyDescr d;
         d.StartPos = static_cast<std::int32_t>(start);
         d.EndPos = static_cast<std::int32_t>(end);

@@ -116,7 +116,11 @@ void TConfigForm::FormShow() {
   try {
     demo = FormatMessage(demo, std::string("\r\n\r\n"));
   } catch (const FormatError& error) {
+    // A preview text that cannot be filled ends the dialog unchanged, once
+    // the box is closed.
     ShowMessageBox(error.what(), BoxKind::Error);
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
   }
   CMemo->SetText(demo);
   NewTextColor = Values.TextColor;

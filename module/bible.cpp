@@ -99,7 +99,9 @@ bool TBible::ReadDescription(const std::string& path) {
       VerseSign = value;
     } else if (key == "BookQty") {
       declaredQty = IntValue(value);
-      BookQty = std::min(declaredQty, kMaxBooks);
+      // A negative count would make every "books 1 to BookQty" loop a
+      // caller's problem; no number of PathName lines can match it anyway.
+      BookQty = std::clamp(declaredQty, 0, kMaxBooks);
     } else if (key == "PathName") {
       if (book <= kMaxBooks) ++book;
       if (currentBook()) PathName[book] = value;

@@ -64,8 +64,8 @@ class TBible {
 
   // Sets the defaults, reads the description at `path` and, when it is
   // complete, builds the letter table. The outcome is in IsLoaded. A
-  // description with more than kMaxBooks books is refused (IsLoaded false);
-  // BookQty never exceeds kMaxBooks.
+  // description with more than kMaxBooks books, or a negative BookQty, is
+  // refused (IsLoaded false); BookQty stays within 0..kMaxBooks.
   // Throws IntegerValueError for a non-integer BookQty, ChapterQty,
   // ParagraphSkips or DesiredFontCharset; the lines before it stay applied
   // and IsLoaded keeps its previous value.

@@ -2,14 +2,15 @@
 // every window, and the captions that follow the language.
 #include <QDir>
 #include <QGuiApplication>
+#include <stdexcept>
 
 #include "Message.h"
+#include "language_keys.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
 #include "string_procs.h"
 #include "text1251.h"
-#include "text_file.h"
 
 namespace versana {
 
@@ -38,13 +39,9 @@ void TMainForm::LangMenuClick(QAction* item) {
 
 void TMainForm::LoadLanguageKeys(const std::string& path) {
   Lang->Properties.clear();
-  std::vector<std::string> lines;
-  if (!ReadLines(DefaultFileSystem(), path, lines))
+  // An unreadable file leaves the list empty: nothing of it gets applied.
+  if (!ReadLanguageKeys(DefaultFileSystem(), path, Lang->Properties))
     throw std::runtime_error("Cannot open file " + path);
-  for (const std::string& line : lines) {
-    if (Trim(line).empty() || line[0] == ';' || line[0] == '[') continue;
-    Lang->Properties.push_back(Trim(line.substr(0, line.find('='))));
-  }
 }
 
 void TMainForm::ApplyLanguage(const std::string& path) {

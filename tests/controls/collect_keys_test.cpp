@@ -189,5 +189,24 @@ TEST(CollectKeysTest, EventDrawReportsOutsideTheTextAreCut) {
   EXPECT_EQ(RunsText(core), "0-1:100/1 2-3:200/1");
 }
 
+// Found by fuzzing: on an empty text every report was cut to the stretch
+// 0 to -1, one start past the text.
+TEST(CollectKeysTest, EventDrawOnAnEmptyTextAddsNothing) {
+  const TKeyDescr reports[] = {{-5, 5, 1, 0, false}, {0, 0, 1, 0, false}, {-1, 0, 1, 0, false}};
+  for (const TKeyDescr& report : reports) {
+    TColorRule rule;
+    rule.KeyDrawingType = dtEventDraw;
+    std::vector<TKeyDescr> buffer(4);
+    const TDrawEvent onDraw = [&report](TColorRule&, int, TKeyDescr* a, int& itemsCount) {
+      a[0] = report;
+      itemsCount = 1;
+    };
+    TKeyDescrList list;
+    EXPECT_EQ(CollectKeys(rule, 0, "", 0, 0, list, onDraw, buffer), 0)
+        << "report " << report.StartPos << ".." << report.EndPos;
+    EXPECT_EQ(list.Count(), 0) << "report " << report.StartPos << ".." << report.EndPos;
+  }
+}
+
 }  // namespace
 }  // namespace versana

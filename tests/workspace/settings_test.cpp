@@ -140,6 +140,45 @@ TEST_F(SettingsTest, AMissingLastVerseKeepsWhatWasReadBeforeIt) {
   EXPECT_TRUE(form_->AlwaysUseDesiredFont);
 }
 
+// A store edited by hand: a text where a number belongs ends the protected
+// block like a missing value, shows nothing and leaves the file as it was.
+TEST_F(SettingsTest, ATextWhereANumberBelongsAppliesTheDefaultsAndKeepsTheFile) {
+  const struct {
+    const char* name;
+    const char* text;
+    TColor textColor;  // read before the bad value, or the default
+  } cases[] = {
+      {"FormWidth", "wide", clWindowText},
+      {"TextColor", "red", clWindowText},
+      {"FontSize", "12pt", 0x00112233},
+      {"isBold", "true", 0x00112233},
+      {"LastBook", "Genesis", 0x00112233},
+      {"Maximized", "yes", 0x00112233},
+  };
+  for (const auto& c : cases) {
+    WriteCompleteStore(true);
+    {
+      QSettings raw(SettingsPath(), QSettings::IniFormat);
+      raw.setValue(c.name, c.text);
+    }
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Start(false);
+    ExpectDefaultGeometry();
+    EXPECT_EQ(form_->TextColor, c.textColor) << c.name;
+    EXPECT_TRUE(form_->AlwaysUseDesiredFont) << c.name;
+    EXPECT_FALSE(form_->RememberLastPlace) << c.name;
+    EXPECT_FALSE(form_->RussianKeyboard) << c.name << ": read after the block";
+    EXPECT_TRUE(TakeMessages().empty()) << c.name;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+    EXPECT_EQ(file.readAll(), before) << c.name << ": the load changed the store";
+    file.close();
+  }
+}
+
 TEST_F(SettingsTest, TheWindowIsStoredAsFractionsOfTheScreen) {
   Start(false);
   const QSize screen = Screen();

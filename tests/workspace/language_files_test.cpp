@@ -1,0 +1,352 @@
+// The shipped language files against the program: every message key the
+// program asks for has a text with the placeholder its use fills, and every
+// translation reaches a control of the real windows, so that no designed
+// placeholder is left for the reader to see.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "Message.h"
+#include "component_path.h"
+#include "ini_file.h"
+#include "message_box.h"
+#include "property_access.h"
+#include "qt1251.h"
+#include "reader_fixture.h"
+#include "reader_windows.h"
+#include "text1251.h"
+#include "text_file.h"
+
+namespace versana {
+namespace {
+
+const char* const kLanguageFiles[] = {"russian.lng", "english.lng"};
+
+enum class Placeholder { None, Text, Integer };
+
+// Every message key of the program and the value its text is filled with.
+const std::map<std::string, Placeholder>& MessageKeys() {
+  static const std::map<std::string, Placeholder> keys = {
+      {"ApplicationTitle", Placeholder::None},
+      {"DefaultTabPageCaption", Placeholder::None},
+      {"DefaultNewTabPageCaption", Placeholder::None},
+      {"readme.txt", Placeholder::None},
+      {"whatsnew.txt", Placeholder::None},
+      {"hotkeys.txt", Placeholder::None},
+      {"CannotFindFile", Placeholder::None},
+      {"ErrorRequest", Placeholder::None},
+      {"PassageDoesNotExist", Placeholder::Text},
+      {"ReachedStartOfModule", Placeholder::None},
+      {"ReachedEndOfModule", Placeholder::None},
+      {"CannotCreateMoreWindows", Placeholder::Text},
+      {"CannotCreateWindow", Placeholder::None},
+      {"CannotDeleteLastWindow", Placeholder::None},
+      {"CannotDeleteWindow", Placeholder::None},
+      {"SearchingInBook", Placeholder::Text},
+      {"EmptySearchRegion", Placeholder::None},
+      {"EmptySearchTerm", Placeholder::None},
+      {"TooManySearchWords", Placeholder::Integer},
+      {"EmptySearchResults", Placeholder::None},
+      {"SearchCompleted", Placeholder::Integer},
+      {"NumberOfVersesFound", Placeholder::Integer},
+      {"PreparingResults", Placeholder::None},
+      {"CannotShowVerses", Placeholder::None},
+      {"WrongAddressLine", Placeholder::None},
+      {"CrossReferences", Placeholder::None},
+      {"NoXRefForCurrentPlace", Placeholder::Text},
+      {"MustBeBibleToViewXRef", Placeholder::None},
+      {"WrongBibleINIFile", Placeholder::Text},
+      {"CannotOpenModule", Placeholder::None},
+      {"PassageAllBooks", Placeholder::None},
+      {"PassageOldTestament", Placeholder::None},
+      {"PassageNewTestament", Placeholder::None},
+      {"PassageApocrypha", Placeholder::None},
+      {"ConfigDemoString", Placeholder::Text},
+      {"ConfigDemoStringSelected", Placeholder::None},
+  };
+  return keys;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string BuiltFile(const std::string& name) {
+  return std::string(VERSANA_TEST_PROGRAM_DIR) + "/" + name;
+}
+
+// The keys of `section` in file order, duplicates kept.
+std::vector<std::string> SectionKeys(const std::string& bytes, const std::string& section) {
+  std::vector<std::string> keys;
+  bool inside = false;
+  for (const std::string& line : SplitLines(bytes)) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == ';') continue;
+    if (trimmed[0] == '[') {
+      inside = SameText1251(trimmed, "[" + section + "]");
+      continue;
+    }
+    if (inside) keys.push_back(Trim(trimmed.substr(0, trimmed.find('='))));
+  }
+  return keys;
+}
+
+std::vector<std::string> Duplicates(std::vector<std::string> keys) {
+  for (std::string& key : keys) key = LowerAscii(key);
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::string> twice;
+  for (std::size_t i = 1; i < keys.size(); ++i)
+    if (keys[i] == keys[i - 1]) twice.push_back(keys[i]);
+  return twice;
+}
+
+// The message keys named in the program's sources: the literal first
+// arguments of Message, GetMessage, ShowMessageKey and ShowFormattedMessage
+// (both branches of a "?:" count).
+std::set<std::string> KeysUsedInSources() {
+  std::set<std::string> keys;
+  const std::regex call(R"(\b(?:Message|GetMessage|ShowMessageKey|ShowFormattedMessage)\s*\()");
+  const std::regex literal(R"xx("((?:[^"\\]|\\.)*)")xx");
+  for (const char* folder : {"workspace", "dialogs", "app"}) {
+    const QDir dir(QString::fromUtf8(VERSANA_SOURCE_DIR) + "/" + folder);
+    for (const QFileInfo& file : dir.entryInfoList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
+      const std::string text = ReadBytes(file.filePath().toStdString());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), call);
+           it != std::sregex_iterator(); ++it) {
+        // The first argument ends at a "," or ")" outside parentheses.
+        std::size_t end = it->position() + it->length();
+        int depth = 0;
+        bool quoted = false;
+        for (; end < text.size(); ++end) {
+          const char c = text[end];
+          if (c == '\\' && quoted) {
+            ++end;
+            continue;
+          }
+          if (c == '"') quoted = !quoted;
+          if (quoted) continue;
+          if (c == '(') ++depth;
+          if ((c == ')' || c == ',') && depth-- == 0) break;
+        }
+        const std::string argument =
+            text.substr(it->position() + it->length(), end - it->position() - it->length());
+        for (auto l = std::sregex_iterator(argument.begin(), argument.end(), literal);
+             l != std::sregex_iterator(); ++l)
+          keys.insert((*l)[1]);
+      }
+    }
+  }
+  return keys;
+}
+
+TEST(LanguageFilesTest, EveryKeyTheProgramAsksForIsKnown) {
+  const std::set<std::string> used = KeysUsedInSources();
+  // The scan must see the program, not an empty folder.
+  EXPECT_GE(used.size(), 15u);
+  for (const std::string& key : used)
+    EXPECT_EQ(MessageKeys().count(key), 1u) << "message key used but not listed: " << key;
+}
+
+TEST(LanguageFilesTest, EveryMessageHasATextWithThePlaceholderItsUseFills) {
+  const std::string missing = "\x01missing";
+  for (const char* name : kLanguageFiles) {
+    SCOPED_TRACE(name);
+    const std::string bytes = ReadBytes(BuiltFile(name));
+    ASSERT_FALSE(bytes.empty());
+    for (const auto& [key, placeholder] : MessageKeys()) {
+      const std::string text = FindIniValue(bytes, "Messages", key, missing);
+      ASSERT_NE(text, missing) << "no text for " << key;
+      EXPECT_FALSE(text.empty()) << key;
+      switch (placeholder) {
+        case Placeholder::None:
+          EXPECT_EQ(text.find('%'), std::string::npos) << key << "=" << Utf(text);
+          break;
+        case Placeholder::Text: {
+          std::string filled;
+          EXPECT_NO_THROW(filled = FormatMessage(text, std::string("\x02")))
+              << key << "=" << Utf(text);
+          EXPECT_EQ(std::count(filled.begin(), filled.end(), '\x02'), 1) << key << "=" << Utf(text);
+          break;
+        }
+        case Placeholder::Integer: {
+          std::string filled;
+          EXPECT_NO_THROW(filled = FormatMessage(text, 918273)) << key << "=" << Utf(text);
+          EXPECT_NE(filled.find("918273"), std::string::npos) << key << "=" << Utf(text);
+          break;
+        }
+      }
+    }
+    for (const std::string& key : SectionKeys(bytes, "Messages"))
+      EXPECT_EQ(MessageKeys().count(key), 1u) << "unknown message key " << key;
+    EXPECT_TRUE(Duplicates(SectionKeys(bytes, "Messages")).empty());
+    // The help texts the file names are shipped beside the program.
+    for (const char* key : {"readme.txt", "whatsnew.txt", "hotkeys.txt"}) {
+      const std::string file = FindIniValue(bytes, "Messages", key, "");
+      EXPECT_TRUE(QFileInfo(QString::fromStdString(BuiltFile(file))).isFile()) << key << "=" << file;
+    }
+  }
+  const std::string english = ReadBytes(BuiltFile("english.lng"));
+  EXPECT_EQ(FindIniValue(english, "Messages", "readme.txt", ""), "readme_en.txt");
+  EXPECT_EQ(FindIniValue(english, "Messages", "whatsnew.txt", ""), "whatsnew_en.txt");
+  EXPECT_EQ(FindIniValue(english, "Messages", "hotkeys.txt", ""), "hotkeys_en.txt");
+}
+
+TEST(LanguageFilesTest, BothFilesTranslateTheSameProperties) {
+  std::vector<std::set<std::string>> paths;
+  for (const char* name : kLanguageFiles) {
+    const std::vector<std::string> keys = SectionKeys(ReadBytes(BuiltFile(name)), "Translations");
+    EXPECT_TRUE(Duplicates(keys).empty()) << name;
+    std::set<std::string> lower;
+    for (const std::string& key : keys) lower.insert(LowerAscii(key));
+    paths.push_back(lower);
+  }
+  std::vector<std::string> onlyOne;
+  std::set_symmetric_difference(paths[0].begin(), paths[0].end(), paths[1].begin(),
+                                paths[1].end(), std::back_inserter(onlyOne));
+  for (const std::string& path : onlyOne) ADD_FAILURE() << "translated in one file only: " << path;
+}
+
+// Texts of the designed windows that are placeholders without being a
+// control's own name.
+bool IsDesignedPlaceholder(const QObject* object, const QString& text) {
+  static const QStringList words = {"GROUP", "BOOK", "CHAPTER", "verses", "to",
+                                    "Do you speak..."};
+  return SameAsciiName(text, object->objectName()) || text.endsWith(".Caption") ||
+         words.contains(text);
+}
+
+bool HasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF;
+  });
+}
+
+// The objects of a window: itself and what it holds, other windows apart.
+void CollectOwned(QObject* object, std::vector<QObject*>& out) {
+  out.push_back(object);
+  for (QObject* child : object->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget)) continue;
+    CollectOwned(child, out);
+  }
+}
+
+class LanguageWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = dir_.path().toStdString() + "/";
+    WriteFixtureModule(folder_, "russian", ThreeBooks());
+    for (const char* name : kLanguageFiles) WriteFile(folder_ + name, ReadBytes(BuiltFile(name)));
+    SetMessageBoxHook([this](const std::string& text, BoxKind) { messages_.push_back(text); });
+    ASSERT_TRUE(CreateReaderWindows(windows_, folder_,
+                                    QString::fromStdString(folder_ + "settings/Versana.ini")));
+  }
+
+  void TearDown() override {
+    // Dialogs first: the main window holds them as its children.
+    windows_.HelpForm.reset();
+    windows_.ConfigForm.reset();
+    windows_.PickBibleForm.reset();
+    windows_.PassageForm.reset();
+    windows_.SearchForm.reset();
+    windows_.MainForm.reset();
+    SetMessageBoxHook({});
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+  }
+
+  std::vector<QWidget*> Windows() const {
+    return {windows_.MainForm.get(), windows_.SearchForm.get(), windows_.PassageForm.get(),
+            windows_.PickBibleForm.get(), windows_.ConfigForm.get(), windows_.HelpForm.get()};
+  }
+
+  QTemporaryDir dir_;
+  std::string folder_;
+  ReaderWindows windows_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(LanguageWindowsTest, EveryTranslationReachesAPropertyOfTheRealWindows) {
+  for (const char* name : kLanguageFiles) {
+    SCOPED_TRACE(name);
+    const std::string file = folder_ + name;
+    windows_.MainForm->ApplyLanguage(file);
+    EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_[0]);
+    EXPECT_EQ(windows_.MainForm->LastLanguageFile, file);
+    const std::string bytes = ReadBytes(file);
+    const std::vector<std::string> paths = SectionKeys(bytes, "Translations");
+    EXPECT_GE(paths.size(), 50u);
+    for (const std::string& path : paths) {
+      std::string propertyName;
+      QObject* object = WalkTranslationPath(path, propertyName);
+      ASSERT_NE(object, nullptr) << path << " names no control";
+      const PropertyAccess property = PropertyAccess::Find(object, propertyName);
+      ASSERT_EQ(property.Kind(), PropertyKind::kText) << path;
+      // The window's caption is the application title, set after them all.
+      if (SameText1251(path, "MainForm.Caption")) continue;
+      EXPECT_EQ(FromQt(property.Text()), FindIniValue(bytes, "Translations", path, ""))
+          << path << " was not set";
+    }
+  }
+}
+
+TEST_F(LanguageWindowsTest, NoPlaceholderShowsOnceALanguageIsApplied) {
+  for (const char* name : kLanguageFiles) {
+    SCOPED_TRACE(name);
+    const std::string file = folder_ + name;
+    windows_.MainForm->ApplyLanguage(file);
+    windows_.HelpForm->FormShow();
+    // A text the file itself sets is the language's choice, even when it
+    // reads like the design ("to" stays "to" in English).
+    std::set<std::pair<QObject*, std::string>> chosen;
+    for (const std::string& path : SectionKeys(ReadBytes(file), "Translations")) {
+      std::string propertyName;
+      if (QObject* object = WalkTranslationPath(path, propertyName))
+        chosen.insert({object, LowerAscii(propertyName)});
+    }
+    const bool english = std::string(name) == "english.lng";
+    for (QWidget* window : Windows()) {
+      std::vector<QObject*> objects;
+      CollectOwned(window, objects);
+      for (QObject* object : objects) {
+        for (const char* kind : {"Caption", "Hint"}) {
+          const QString text = PropertyAccess::Find(object, kind).Text();
+          if (text.isEmpty()) continue;
+          const std::string where = window->objectName().toStdString() + "." +
+                                    object->objectName().toStdString() + "." + kind + " = " +
+                                    text.toStdString();
+          if (chosen.count({object, LowerAscii(kind)}) == 0) {
+            EXPECT_FALSE(IsDesignedPlaceholder(object, text)) << where;
+          }
+          if (english) {
+            EXPECT_FALSE(HasCyrillic(text)) << where;
+          }
+        }
+      }
+    }
+    for (int i = 0; i < windows_.MainForm->MemoPages->count(); ++i) {
+      const QString tab = windows_.MainForm->MemoPages->tabText(i);
+      EXPECT_FALSE(tab.contains("Caption")) << tab.toStdString();
+      if (english) {
+        EXPECT_FALSE(HasCyrillic(tab)) << tab.toStdString();
+      }
+    }
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+}  // namespace
+}  // namespace versana

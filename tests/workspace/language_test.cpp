@@ -1,0 +1,302 @@
+// The interface language at the main window: the language menu, switching
+// languages, a file that cannot be read, the captions that follow the
+// language and the language applied at the first show.
+#include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include "Message.h"
+#include "config.h"
+#include "qt1251.h"
+#include "reader_fixture.h"
+#include "settings_store.h"
+
+namespace versana {
+namespace {
+
+class LanguageTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteFile(Folder() + "readme.txt", "help\r\n");
+    // Error boxes are told apart from the others here.
+    SetMessageBoxHook([this](const std::string& text, BoxKind kind) {
+      messages_.push_back(text);
+      kinds_.push_back(kind);
+    });
+  }
+
+  void TearDown() override {
+    ReaderTest::TearDown();
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+  }
+
+  // Writes `Folder() + name` (1251) with these sections' lines (UTF-8).
+  void WriteLanguageFile(const std::string& name, const std::vector<std::string>& translations,
+                         const std::vector<std::string>& messages) {
+    std::string text = "; test language\r\n[Translations]\r\n";
+    for (const std::string& line : translations) text += Cp(line) + "\r\n";
+    text += "[Messages]\r\n";
+    for (const std::string& line : messages) text += Cp(line) + "\r\n";
+    WriteFile(Folder() + name, text);
+  }
+
+  void WriteRussian() {
+    WriteLanguageFile("russian.lng", {"MainForm.FileMenu.Caption=&Файл"},
+                      {"ApplicationTitle=Версана", "DefaultTabPageCaption=О программе",
+                       "DefaultNewTabPageCaption=Новое окно"});
+  }
+
+  void WriteEnglish(const std::string& name) {
+    WriteLanguageFile(name, {"MainForm.Caption=Not the title", "MainForm.FileMenu.Caption=&File"},
+                      {"ApplicationTitle=Reader", "DefaultTabPageCaption=About",
+                       "DefaultNewTabPageCaption=New window"});
+  }
+
+  std::vector<std::string> ItemCaptions() const {
+    std::vector<std::string> captions;
+    for (const QAction* item : form_->LangMenu->actions()) captions.push_back(Utf(FromQt(item->text())));
+    return captions;
+  }
+
+  QAction* Item(const std::string& captionUtf8) const {
+    for (QAction* item : form_->LangMenu->actions())
+      if (Utf(FromQt(item->text())) == captionUtf8) return item;
+    ADD_FAILURE() << "no language item " << captionUtf8;
+    return nullptr;
+  }
+
+  std::vector<std::string> TabCaptions() const {
+    std::vector<std::string> captions;
+    for (int i = 0; i < form_->MemoPages->count(); ++i)
+      captions.push_back(Utf(FromQt(form_->MemoPages->tabText(i))));
+    return captions;
+  }
+
+  std::string Title() const { return Utf(FromQt(form_->windowTitle())); }
+
+  std::vector<BoxKind> kinds_;
+};
+
+TEST_F(LanguageTest, ItemsFollowTheFilesInNameOrderAndApplyTheFileTheyCameFrom) {
+  WriteRussian();
+  WriteEnglish("ENGLISH.lng");
+  WriteEnglish("de.v2.lng");
+  WriteFile(Folder() + "notes.txt", "not a language\r\n");
+  QDir().mkpath(QString::fromStdString(Folder() + "folder.lng"));
+  Start();
+  ASSERT_EQ(ItemCaptions(), (std::vector<std::string>{"English", "De", "Russian"}));
+  EXPECT_TRUE(form_->LangMenu->isEnabled());
+  EXPECT_EQ(form_->LastLanguageFile, Folder() + "russian.lng");
+
+  struct Case {
+    const char* item;
+    const char* file;
+    const char* title;
+    const char* fileMenu;
+  };
+  const Case cases[] = {
+      {"English", "ENGLISH.lng", "Reader", "&File"},
+      {"Russian", "russian.lng", "Версана", "&Файл"},
+      // Only the part before the first dot names the item; it still opens
+      // its own file.
+      {"De", "de.v2.lng", "Reader", "&File"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    QAction* item = Item(c.item);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(form_->Lang->LanguageFile, Folder() + c.file);
+    EXPECT_EQ(form_->LastLanguageFile, Folder() + c.file);
+    // The title comes after the translations, so "MainForm.Caption" never
+    // wins over ApplicationTitle.
+    EXPECT_EQ(Title(), c.title);
+    EXPECT_EQ(Utf(FromQt(QGuiApplication::applicationDisplayName())), c.title);
+    EXPECT_EQ(Utf(FromQt(form_->FileMenu->title())), c.fileMenu);
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(LanguageTest, WithoutLanguageFilesTheMenuIsDisabledAndTheRussianFileIsReported) {
+  Start();
+  EXPECT_TRUE(form_->LangMenu->actions().empty());
+  EXPECT_FALSE(form_->LangMenu->isEnabled());
+  const std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Cannot open file " + Folder() + "russian.lng");
+  EXPECT_EQ(kinds_[0], BoxKind::Error);
+  EXPECT_EQ(Title(), "Версана");
+  EXPECT_EQ(form_->LastLanguageFile, Folder() + "russian.lng");  // from the defaults
+  EXPECT_EQ(Message("DefaultTabPageCaption"), "DefaultTabPageCaption");
+}
+
+TEST_F(LanguageTest, ClickingTheLanguageMenuItselfDoesNothing) {
+  WriteRussian();
+  WriteEnglish("english.lng");
+  Start();
+  form_->LangMenuClick(form_->LangMenu->menuAction());
+  form_->LangMenuClick(nullptr);
+  EXPECT_EQ(form_->Lang->LanguageFile, Folder() + "russian.lng");
+  EXPECT_EQ(Title(), "Версана");
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(LanguageTest, AFileThatCannotBeReadIsReportedAndChangesNothingButTheMessages) {
+  WriteRussian();
+  WriteEnglish("english.lng");
+  WriteEnglish("gone.lng");
+  Start();
+  form_->AddWindowButtonClick();
+  ASSERT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно"}));
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(Folder() + "gone.lng")));
+  TakeMessages();
+  kinds_.clear();
+
+  Item("Gone")->trigger();
+  const std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Cannot open file " + Folder() + "gone.lng");
+  EXPECT_EQ(kinds_[0], BoxKind::Error);
+  // The component already names the unreadable file: messages show keys.
+  EXPECT_EQ(form_->Lang->LanguageFile, Folder() + "gone.lng");
+  EXPECT_TRUE(form_->Lang->Properties.empty());
+  EXPECT_EQ(Message("DefaultNewTabPageCaption"), "DefaultNewTabPageCaption");
+  EXPECT_EQ(Title(), "Версана");
+  EXPECT_EQ(Utf(FromQt(form_->FileMenu->title())), "&Файл");
+  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно"}));
+  EXPECT_EQ(form_->LastLanguageFile, Folder() + "russian.lng");
+
+  // A readable file recovers. The tabs kept the old texts, not the keys
+  // the messages showed meanwhile, so they are not renamed.
+  Item("English")->trigger();
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_EQ(Title(), "Reader");
+  EXPECT_EQ(Message("DefaultNewTabPageCaption"), "New window");
+  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно"}));
+  EXPECT_EQ(form_->LastLanguageFile, Folder() + "english.lng");
+}
+
+TEST_F(LanguageTest, AValueATranslationCannotTakeStopsBeforeTheTitleAndTabs) {
+  WriteRussian();
+  WriteLanguageFile("bad.lng", {"MainForm.FileMenu.Caption=&Bad", "MainForm.Width=wide",
+                                "MainForm.HelpMenu.Caption=&Never"},
+                    {"ApplicationTitle=Bad", "DefaultTabPageCaption=Bad about"});
+  Start();
+  const QString helpMenu = form_->HelpMenu->title();
+  TakeMessages();
+  kinds_.clear();
+  Item("Bad")->trigger();
+  const std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "'wide' is not a valid integer value");
+  EXPECT_EQ(kinds_[0], BoxKind::Error);
+  EXPECT_EQ(Utf(FromQt(form_->FileMenu->title())), "&Bad");  // applied before the error
+  EXPECT_EQ(form_->HelpMenu->title(), helpMenu);
+  EXPECT_EQ(Title(), "Версана");
+  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"О программе"}));
+  EXPECT_EQ(form_->LastLanguageFile, Folder() + "russian.lng");
+  EXPECT_EQ(form_->Lang->LanguageFile, Folder() + "bad.lng");
+}
+
+TEST_F(LanguageTest, SwitchingRenamesDefaultTabsAndKeepsPassageCaptions) {
+  WriteDefaultModule();
+  WriteRussian();
+  WriteEnglish("english.lng");
+  Start();
+  form_->AddWindowButtonClick();
+  form_->AddWindowButtonClick();
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  const std::string passage = TabCaptions()[2];
+  ASSERT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно", passage}));
+  ASSERT_NE(passage, "Новое окно");
+
+  Item("English")->trigger();
+  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"About", "New window", passage}));
+  Item("Russian")->trigger();
+  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно", passage}));
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(LanguageTest, TheFirstShowAppliesTheLastFileOrFallsBackToRussian) {
+  WriteRussian();
+  WriteEnglish("english.lng");
+  struct Case {
+    const char* last;
+    const char* applied;
+  };
+  const Case cases[] = {{"english.lng", "english.lng"}, {"deleted.lng", "russian.lng"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    {
+      TSettingsStore store(SettingsPath());
+      ASSERT_TRUE(store.OpenForWriting());
+      store.WriteString("LastLanguageFile", Folder() + c.last);
+    }
+    Start(false);
+    EXPECT_EQ(form_->LastLanguageFile, Folder() + c.last);
+    EXPECT_EQ(Title(), "Версана");  // placeholders until the first show
+    ShowAndActivate();
+    EXPECT_EQ(form_->Lang->LanguageFile, Folder() + c.applied);
+    EXPECT_EQ(form_->LastLanguageFile, Folder() + c.applied);
+    EXPECT_TRUE(TakeMessages().empty());
+    form_.reset();
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+  }
+}
+
+TEST_F(LanguageTest, MissingMessagesShowTheirKeys) {
+  WriteDefaultModule();
+  WriteLanguageFile("russian.lng", {}, {"DefaultTabPageCaption=О программе"});
+  Start();
+  EXPECT_EQ(Title(), "ApplicationTitle");
+  // A key used as a format shows itself: it holds no placeholder.
+  ShowFormattedMessage("SearchCompleted", 12);
+  ShowFormattedMessage("NoXRefForCurrentPlace", std::string("Бытие, 1"));
+  EXPECT_EQ(TakeMessages(), (std::vector<std::string>{"SearchCompleted", "NoXRefForCurrentPlace"}));
+}
+
+TEST_F(LanguageTest, AMessageThatDoesNotFitItsValueShowsTheFormatError) {
+  WriteLanguageFile("russian.lng", {},
+                    {"SearchCompleted=Найдено: %s", "CannotCreateMoreWindows=%s из %s",
+                     "PassageDoesNotExist=%n%s", "WrongBibleINIFile=Нет файла: %s"});
+  Start();
+  TakeMessages();
+  kinds_.clear();
+  ShowFormattedMessage("SearchCompleted", 3);
+  ShowFormattedMessage("CannotCreateMoreWindows", std::string("20"));
+  ShowFormattedMessage("PassageDoesNotExist", std::string("x"));
+  ShowFormattedMessage("WrongBibleINIFile", std::string("%d"));
+  EXPECT_EQ(TakeMessages(),
+            (std::vector<std::string>{Cp("Format 'Найдено: %s' invalid or incompatible with argument"),
+                                      Cp("No argument for format '%s из %s'"),
+                                      "Format '%n%s' invalid or incompatible with argument",
+                                      Cp("Нет файла: %d")}));
+  EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Error, BoxKind::Error, BoxKind::Error,
+                                          BoxKind::Information}));
+}
+
+TEST_F(LanguageTest, APreviewTextThatDoesNotFitEndsTheSettingsDialogUnchanged) {
+  WriteDefaultModule();
+  WriteLanguageFile("russian.lng", {}, {"ConfigDemoString=Стих %d"});
+  Start();
+  TConfigForm config(form_.get());
+  TakeMessages();
+  kinds_.clear();
+  const TColor before = form_->TextColor;
+  config.Values.TextColor = 0x123456;  // what an accepted dialog would hand back
+  // Were the dialog left open, it would be accepted here and fail below.
+  QTimer::singleShot(3000, &config, [&config] {
+    if (config.isVisible()) config.accept();
+  });
+  form_->ConfigButtonClick();
+  EXPECT_EQ(config.result(), QDialog::Rejected);
+  EXPECT_FALSE(config.isVisible());
+  EXPECT_EQ(form_->TextColor, before);
+  EXPECT_EQ(TakeMessages(),
+            (std::vector<std::string>{Cp("Format 'Стих %d' invalid or incompatible with argument")}));
+  EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Error}));
+}
+
+}  // namespace
+}  // namespace versana

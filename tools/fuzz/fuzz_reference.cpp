@@ -1,0 +1,29 @@
+// ParseReference on arbitrary typed text, and the book lookup over
+// arbitrary abbreviation lists.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "bible.h"
+#include "fuzz_input.h"
+#include "string_procs.h"
+#include "text1251.h"
+
+using namespace versana;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzInput in(data, size);
+  const std::string typed = in.Field();
+  ParsedReference reference;
+  const bool ok = ParseReference(typed, reference);
+  if (ok && reference.BookName != Trim(reference.BookName)) fuzz::Fail("book name not trimmed");
+
+  TBible bible;
+  bible.BookQty = in.Between(0, kMaxBooks);
+  for (int book = 1; book <= kMaxBooks; ++book) {
+    bible.ShortName[book] = in.Field();
+  }
+  const int found = FindBookByShortName(bible, ok ? reference.BookName : typed);
+  if (found < 0 || found > bible.BookQty) fuzz::Fail("book outside 1..BookQty");
+  return 0;
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into corpus/<target>/.
+
+The seeds are the test fixtures in the input form of each target: control
+bytes first, then fields separated by the byte 0x1F (see fuzz_input.h).
+Run it again after changing a target's input form; libFuzzer grows its own
+corpus elsewhere (run.sh), so these stay small."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SEP = b"\x1f"
+
+
+def cp(text):
+    return text.encode("cp1251")
+
+
+def crlf(lines):
+    return cp("".join(line + "\r\n" for line in lines))
+
+
+def book_text(verse_counts):
+    lines = ["Бытие"]
+    for c, count in enumerate(verse_counts, 1):
+        lines.append(f"<h4>Глава {c}")
+        lines += [f"<p>{v} Текст {c}:{v} свет и тьма, Бог и бог" for v in range(1, count + 1)]
+    return crlf(lines)
+
+
+ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+DESCRIPTION = crlf([
+    "BibleName = Пример модуля", "BibleShortName = Пример", "ChapterSign = <h4>",
+    "VerseSign = <p>", f"Alphabet = {ALPHABET}", "BookQty = 2",
+    "// a comment", "PathName = 01.txt", "FullName = Бытие", "ShortName = Быт. Бт. Бытие",
+    "ChapterQty = 2", "PathName = 02.txt", "FullName = Исход", "ShortName = Исх",
+    "ChapterQty = $1", "Bible = y", "ParagraphSkips = 1", "DesiredFontCharset = 204",
+])
+
+
+def seeds():
+    yield "fuzz_description", "genesis", DESCRIPTION
+    yield "fuzz_description", "cr_only", DESCRIPTION.replace(b"\r\n", b"\r")
+    yield "fuzz_description", "bad_bookqty", cp("BookQty = 6x6\r\nPathName=01.txt\r\n")
+
+    book = book_text([3, 2])
+    yield "fuzz_passage", "chapter", bytes([1, 1, 1, 255, 0]) + b"<h4>" + SEP + b"<p>" + SEP + book
+    yield "fuzz_passage", "range", bytes([0, 2, 2, 5, 1]) + b"<h4>" + SEP + b"<p>" + SEP + book
+    yield "fuzz_passage", "heading", bytes([1, 0, 1, 1, 0]) + b"<h4>" + SEP + b"<p>" + SEP + book
+
+    for name, flags, term, exclude in [("part", 0, "бог", ""), ("whole", 2, "бог", "тьма"),
+                                        ("phrase", 1 | 2, "свет тьма", ""),
+                                        ("case", 4, "Бог", ""), ("raw", 8, "Бог  свет", "")]:
+        yield "fuzz_search", name, bytes([flags, 2]) + SEP.join(
+            [cp(ALPHABET), b"<h4>", b"<p>", cp(term), cp(exclude), book])
+
+    names = ["Быт. Бт. Бытие", "Ин. Ин Иоан Иоанна", "1Кор 1Кор. 1 Кор 1 Кор."]
+    for name, typed in [("john", "Ин 3:16"), ("range", "Иоан 3:16 - 18"),
+                        ("dots", "1 Кор. 13:4-7"), ("chapter", "ИН 3"), ("bad", "Ин 3:-5")]:
+        yield "fuzz_reference", name, SEP.join([cp(typed), bytes([3])] + [cp(n) for n in names])
+
+    xref = bytes([1, 1, 1, 43, 1, 1, 1, 1, 1, 58, 11, 3, 1, 1, 2, 2, 2, 4,
+                  1, 2, 4, 1, 1, 1, 43, 1, 1, 1, 1, 1])
+    yield "fuzz_crossref", "records", xref
+    yield "fuzz_crossref", "thirteen", xref[:13]
+
+    for lang in ["russian", "english"]:
+        with open(os.path.join(HERE, "..", "..", "data", "lang", f"{lang}.lng"), encoding="utf-8") as f:
+            text = f.read()
+        yield "fuzz_language", lang, cp(text[:3000])
+    yield "fuzz_language", "formats", crlf([
+        "[Messages]", "A=Cannot open file %s", "B=%d of %d", "C=%-10.3s|%5d", "D=%0:s %%",
+        "E=\"  quoted  \"", "; comment", "[Translations]", "MainForm.Width=$300"])
+
+    yield "fuzz_color_rules", "keywords", bytes([0, 0, 0]) + SEP.join([
+        b"Lord;red\nGod;#00FF00\nJesus ;$0000FF\nlight;255\nx;nonsense",
+        b"<;>;navy\n[;];teal", b"//;gray\n;;fuchsia",
+        b"In the beginning God created <the heaven> and [the earth].\r\n// note\r\nLord GOD"])
+    yield "fuzz_color_rules", "pairs_last", bytes([4 | 2, 1, 2]) + SEP.join([
+        b"a", b"{;}\n(;)", b"#", b"{one} (two) #three\r\n{unclosed"])
+
+    yield "fuzz_hot_spots", "markers", bytes([30, 31, 0, 2]) + b"see \x1eGen 1:1\x1f and \x1eJohn 3:16\x1f\r\nnext \x1eopen"
+    yield "fuzz_hot_spots", "same_char", bytes([ord("|"), ord("|"), 0, 2]) + b"a |b| c |d"
+
+
+def main():
+    for target, name, data in seeds():
+        folder = os.path.join(HERE, "corpus", target)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
