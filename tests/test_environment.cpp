@@ -9,6 +9,12 @@ struct TestEnvironment {
     // Existing values win, so a caller can still point them elsewhere.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VERSANA_PROGRAM_DIR", VERSANA_TEST_PROGRAM_DIR, 0);
+    // The single-instance guard keeps its lock and socket in the runtime
+    // folder. ctest runs test processes side by side, so each gets a runtime
+    // folder of its own (the processes a test starts inherit it), and none
+    // meets a reader the user has open.
+    char runtime[] = "/tmp/versana-test-XXXXXX";
+    if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);
   }
 };
 
