@@ -337,6 +337,16 @@ int CollectKeys(TColorRule& rule, int index, const std::string& text, int fromPo
 
 void TDrawRules::Clear() { rules_.clear(); }
 
+TColorRule& SetHighlightRule(TDrawRules& rules, TColor color, bool partWord) {
+  rules.Clear();
+  TColorRule& rule = rules.Add();
+  rule.KeyDrawingType = dtKeyShow;
+  rule.DefKeyColor = color;
+  rule.ZOrder = 1;
+  rule.PartWord = partWord;
+  return rule;
+}
+
 void TDrawRules::BeginUpdate() { ++update_depth_; }
 
 void TDrawRules::EndUpdate() {

@@ -155,4 +155,11 @@ class TDrawRules {
   int update_depth_ = 0;
 };
 
+// Leaves exactly one rule in `rules`: the keyword rule the reader colours
+// found words and headings with (dtKeyShow, ZOrder 1, `color` for lines
+// without a colour, `partWord`), with no keywords yet. Returns it so the
+// caller can add its keywords.
+TColorRule& SetHighlightRule(TDrawRules& rules, TColor color, bool partWord);
+
+
 }  // namespace versana

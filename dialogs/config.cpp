@@ -136,12 +136,7 @@ void TConfigForm::FormShow() {
 void TConfigForm::RefreshPreview() {
   TDrawRules& rules = CMemo->ColorRules();
   rules.BeginUpdate();
-  rules.Clear();
-  TColorRule& rule = rules.Add();
-  rule.KeyDrawingType = dtKeyShow;
-  rule.DefKeyColor = NewSelColor;
-  rule.ZOrder = 1;
-  rule.PartWord = false;
+  TColorRule& rule = SetHighlightRule(rules, NewSelColor, false);
   rule.Keywords.push_back(Message("ConfigDemoStringSelected"));
   rules.EndUpdate();
   CMemo->SetTextColor(NewTextColor);

@@ -200,13 +200,8 @@ void TMainForm::QuickSearch(const std::string& text) {
 
 void TMainForm::ApplyHighlightRules() {
   TDrawRules& rules = MainMemo->ColorRules();
-  rules.Clear();
   rules.BeginUpdate();
-  TColorRule& rule = rules.Add();
-  rule.KeyDrawingType = dtKeyShow;
-  rule.DefKeyColor = TextSelColor;
-  rule.ZOrder = 1;
-  rule.PartWord = !Page().WholeWords;
+  TColorRule& rule = SetHighlightRule(rules, TextSelColor, !Page().WholeWords);
   if (Page().Mode == pmSearchResults) {
     // Only wanted words: the "???" that stands for an empty exclusion is
     // never coloured.
