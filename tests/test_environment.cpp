@@ -23,4 +23,4 @@ const TestEnvironment environment;
 }  // namespace
 
 // Leaks of system libraries that Qt loads once per process; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
