@@ -14,6 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bible.h"
+#include "string_procs.h"
+#include "text1251.h"
 #include "text_file.h"
 
 namespace {
@@ -274,10 +277,11 @@ int RunImporter(const std::string& args, std::string& output, const std::string&
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class ImporterRefusalTest : public ::testing::Test {
+// A fresh temporary folder for each run of the importer.
+class ImporterRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("versana_import_refusal_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() / ("versana_import_run_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -285,7 +289,7 @@ class ImporterRefusalTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(ImporterRefusalTest, ClearMessagesAndNonZeroExit) {
+TEST_F(ImporterRunTest, ClearMessagesAndNonZeroExit) {
   std::ofstream(dir_ / "file") << "x";
   // A SWORD library of one dictionary, to be refused as no Bible.
   fs::create_directories(dir_ / "sword" / "mods.d");
@@ -313,6 +317,69 @@ TEST_F(ImporterRefusalTest, ClearMessagesAndNonZeroExit) {
   }
   // Neither the refused module nor the dictionary left anything behind.
   EXPECT_FALSE(fs::exists(dir_ / "out"));
+}
+
+// A Russian SWORD text: a few verses made into a module with imp2vs in a
+// library of its own, imported, then read through the reader's own
+// reference lookup.
+TEST_F(ImporterRunTest, RussianTextOpensRussianReferences) {
+  ASSERT_STRNE(VERSANA_IMP2VS, "") << "imp2vs not found (Debian: libsword-utils)";
+  const fs::path library = dir_ / "sword";
+  const fs::path data = library / "modules" / "texts" / "rawtext" / "testru";
+  fs::create_directories(library / "mods.d");
+  fs::create_directories(data);
+  std::ofstream(dir_ / "text.imp") << "$$$Gen.1.1\nВ начале сотворил Бог небо и землю.\n"
+                                      "$$$Gen.1.2\nЗемля же была безвидна и пуста.\n"
+                                      "$$$John.3.16\nИбо так возлюбил Бог мир.\n"
+                                      "$$$1Cor.13.4\nЛюбовь долготерпит.\n"
+                                      "$$$1Cor.13.5\nНе бесчинствует.\n"
+                                      "$$$1Cor.13.6\nНе радуется неправде.\n"
+                                      "$$$1Cor.13.7\nВсё покрывает.\n";
+  std::ofstream(library / "mods.d" / "testru.conf")
+      << "[TestRu]\nDataPath=./modules/texts/rawtext/testru/\nModDrv=RawText\nEncoding=UTF-8\n"
+         "SourceType=Plaintext\nLang=ru\nDescription=Small Synodal\n";
+  const std::string make = std::string("'" VERSANA_IMP2VS "' '") + (dir_ / "text.imp").string() +
+                           "' -o '" + data.string() + "/' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+  std::string output;
+  ASSERT_EQ(RunImporter("TestRu '" + (dir_ / "ru").string() + "'", output,
+                        "SWORD_PATH='" + library.string() + "'"),
+            0)
+      << output;
+  versana::TBible bible;
+  bible.Open((dir_ / "ru" / "versana.ini").string());
+  ASSERT_TRUE(bible.IsLoaded) << output;
+  EXPECT_EQ(versana::Cp1251ToUtf8(bible.BibleName), "Библия (Small Synodal)");
+  ASSERT_EQ(bible.BookQty, 3);
+  EXPECT_EQ(versana::Cp1251ToUtf8(bible.FullName[2]), "От Иоанна");
+
+  const struct {
+    const char* typed;  // UTF-8, as typed into the address line
+    const char* fullName;
+    const char* reference;
+    const char* text;
+  } cases[] = {
+      {"Ин 3:16", "От Иоанна", "Ин3:16", "возлюбил"},
+      {"Ин. 3:16", "От Иоанна", "Ин3:16", "возлюбил"},
+      {"1 Кор. 13:4-7", "1 Коринфянам", "1Кор13:4-7", "Всё покрывает"},
+      {"1Кор 13:4", "1 Коринфянам", "1Кор13:4", "долготерпит"},
+      {"Быт 1", "Бытие", "Быт1:1-2", "безвидна"},
+      {"быт. 1:1", "Бытие", "Быт1:1", "В начале"},
+  };
+  for (const auto& c : cases) {
+    std::string typed;
+    ASSERT_TRUE(versana::Utf8ToCp1251(c.typed, typed)) << c.typed;
+    versana::ParsedReference ref;
+    ASSERT_TRUE(versana::ParseReference(typed, ref)) << c.typed;
+    const int book = versana::FindBookByShortName(bible, ref.BookName);
+    ASSERT_GT(book, 0) << c.typed;
+    EXPECT_EQ(versana::Cp1251ToUtf8(bible.FullName[book]), c.fullName) << c.typed;
+    std::string reference, text;
+    bible.GetPassage(true, book, ref.Chapter, ref.FromVerse, ref.ToVerse, reference, text);
+    EXPECT_EQ(versana::Cp1251ToUtf8(reference), c.reference) << c.typed;
+    EXPECT_NE(versana::Cp1251ToUtf8(text).find(c.text), std::string::npos) << c.typed << ": " << text;
+  }
 }
 
 }  // namespace
