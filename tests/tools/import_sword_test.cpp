@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -239,6 +240,14 @@ TEST(ShippedCrossRefsTest, KnownPairsBothWays) {
       {39, 3, 1, 41, 1, 2},    // and back
       {40, 1, 23, 23, 7, 14},  // Matthew 1:23 -> Isaiah 7:14
       {40, 4, 6, 19, 91, 12},  // Matthew 4:6 -> Psalm 91:11-12, second verse
+      // Nave's: "Lives in Ur, but removes to Haran Ge 11:31; Ne 9:7; Ac 7:4".
+      {1, 11, 31, 16, 9, 7},
+      {44, 7, 4, 16, 9, 7},
+      // Scofield's note on Genesis 1:2 names Jeremiah 4:23-27 (its first
+      // verse) and Isaiah 24:1; the one on John 3:3 Psalm 51:5.
+      {1, 1, 2, 24, 4, 23},
+      {23, 24, 1, 1, 1, 2},
+      {43, 3, 3, 19, 51, 5},
   };
   for (const auto& pair : known) {
     EXPECT_NE(std::find(records.begin(), records.end(), pair), records.end())
@@ -249,8 +258,9 @@ TEST(ShippedCrossRefsTest, KnownPairsBothWays) {
 
 TEST(ShippedCrossRefsTest, OrderedForTheChapterLookupWithinThe66Books) {
   const auto records = ReadXref();
-  EXPECT_GT(records.size(), 1000u);
-  EXPECT_LT(records.size(), 1500u);
+  // About 85,000: the WEB's notes alone gave 1,240.
+  EXPECT_GT(records.size(), 50000u);
+  EXPECT_LT(records.size(), 150000u);
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
     ASSERT_TRUE(r[0] >= 1 && r[0] <= 66 && r[3] >= 1 && r[3] <= 66) << "record " << i;
@@ -260,6 +270,32 @@ TEST(ShippedCrossRefsTest, OrderedForTheChapterLookupWithinThe66Books) {
       ASSERT_LE(std::make_tuple(p[0], p[1], p[2]), std::make_tuple(r[0], r[1], r[2])) << "record " << i;
     }
   }
+}
+
+TEST(ShippedCrossRefsTest, NearlyEveryChapterHasOneAndEveryPlaceIsAVerse) {
+  const Module& kjv = Kjv();
+  ASSERT_TRUE(kjv.Loaded) << kjv.Folder;
+  ASSERT_EQ(kjv.Books.size(), 66u);
+  std::vector<std::vector<std::size_t>> verses;  // verses[book - 1][chapter - 1]
+  std::size_t chapters = 0;
+  for (int book = 1; book <= 66; ++book) {
+    verses.emplace_back();
+    for (const auto& chapter : kjv.Chapters(book)) verses.back().push_back(chapter.size());
+    chapters += verses.back().size();
+  }
+  const auto isVerse = [&verses](int book, int chapter, int verse) {
+    return book >= 1 && book <= 66 && chapter >= 1 &&
+           chapter <= static_cast<int>(verses[book - 1].size()) && verse >= 1 &&
+           verse <= static_cast<int>(verses[book - 1][chapter - 1]);
+  };
+  std::set<std::pair<int, int>> covered;
+  for (const auto& r : ReadXref()) {
+    ASSERT_TRUE(isVerse(r[0], r[1], r[2]) && isVerse(r[3], r[4], r[5]))
+        << r[0] << " " << r[1] << ":" << r[2] << " -> " << r[3] << " " << r[4] << ":" << r[5];
+    covered.insert({r[0], r[1]});
+  }
+  EXPECT_EQ(chapters, 1189u);
+  EXPECT_GE(covered.size() * 100, chapters * 95) << covered.size() << " of " << chapters << " chapters";
 }
 
 // Runs the importer with `args`; returns its exit status, its output in
@@ -307,6 +343,8 @@ TEST_F(ImporterRunTest, ClearMessagesAndNonZeroExit) {
        "not a Bible"},
       {"engKJV2006eb '" + (dir_ / "file" / "kjv").string() + "'", "", 1, "cannot create the folder"},
       {"--xref engWEB2015eb '" + (dir_ / "file" / "xref.dat").string() + "'", "", 1, "cannot write"},
+      {"--xref NoSuchModule engWEB2015eb '" + (dir_ / "xref.dat").string() + "'", "", 1,
+       "no SWORD module named \"NoSuchModule\""},
       {"--strict engKJV2006eb '" + (dir_ / "out").string() + "'", "", 1, "refused (--strict): 96 characters"},
       {"engKJV2006eb", "", 2, "usage: versana-import"},
   };
@@ -317,6 +355,7 @@ TEST_F(ImporterRunTest, ClearMessagesAndNonZeroExit) {
   }
   // Neither the refused module nor the dictionary left anything behind.
   EXPECT_FALSE(fs::exists(dir_ / "out"));
+  EXPECT_FALSE(fs::exists(dir_ / "xref.dat"));
 }
 
 // A Russian SWORD text: a few verses made into a module with imp2vs in a
@@ -364,7 +403,8 @@ TEST_F(ImporterRunTest, RussianTextOpensRussianReferences) {
       {"Ин. 3:16", "От Иоанна", "Ин3:16", "возлюбил"},
       {"1 Кор. 13:4-7", "1 Коринфянам", "1Кор13:4-7", "Всё покрывает"},
       {"1Кор 13:4", "1 Коринфянам", "1Кор13:4", "долготерпит"},
-      {"Быт 1", "Бытие", "Быт1:1-2", "безвидна"},
+      // The importer keeps a line for every verse of the versification.
+      {"Быт 1", "Бытие", "Быт1:1-31", "безвидна"},
       {"быт. 1:1", "Бытие", "Быт1:1", "В начале"},
   };
   for (const auto& c : cases) {
