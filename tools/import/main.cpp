@@ -1,5 +1,5 @@
 // versana-import: turns an installed SWORD Bible into a Versana module
-// folder, or builds xref.dat from a module's cross-reference notes.
+// folder, or builds xref.dat from the cross-references of SWORD modules.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -72,6 +72,39 @@ int ImportModule(const ImportOptions& options) {
 // parallels: its pairs would bury the few real ones.
 constexpr std::size_t kMaxTopicPlaces = 8;
 
+// Reads the pairs of one source into `pairs`, leaving out places that are
+// no verse of the 66 books, and writes a line about it to `report`:
+// what it gives alone and how many chapters of it `covered` did not hold.
+bool AddSource(SwordLibrary& library, const std::string& source, std::vector<XrefPair>& pairs,
+               std::set<std::pair<int, int>>& covered, std::ostream& report, std::string& error) {
+  std::vector<XrefPair> sourcePairs;
+  SwordLibrary::SourceCounts counts;
+  if (!library.ReadSourcePairs(source, kMaxTopicPlaces, sourcePairs, counts, error)) return false;
+  const std::size_t read = sourcePairs.size();
+  sourcePairs.erase(std::remove_if(sourcePairs.begin(), sourcePairs.end(),
+                                   [](const XrefPair& pair) {
+                                     return !IsKjvVerse(pair.From) || !IsKjvVerse(pair.To);
+                                   }),
+                    sourcePairs.end());
+  const std::size_t outside = read - sourcePairs.size();
+  const XrefBuild alone = BuildCrossRefRecords(sourcePairs);
+  const std::set<std::pair<int, int>> chapters = RecordChapters(alone.Records);
+  std::size_t added = 0;
+  for (const auto& chapter : chapters) added += covered.insert(chapter).second ? 1 : 0;
+  report << "  " << source << " (" << counts.Kind << "): " << sourcePairs.size() << " pairs, "
+         << alone.Records.size() << " records, " << chapters.size() << " chapters, " << added
+         << " not covered before";
+  if (outside > 0) report << "; " << outside << " pairs naming no verse of the 66 books left out";
+  if (counts.LongLines > 0) {
+    report << "; " << counts.LongLines << " lines of more than " << kMaxTopicPlaces
+           << " places left out";
+  }
+  if (counts.Unparsed > 0) report << "; " << counts.Unparsed << " references named no place";
+  report << "\n";
+  pairs.insert(pairs.end(), sourcePairs.begin(), sourcePairs.end());
+  return true;
+}
+
 int BuildCrossRefs(const ImportOptions& options) {
   std::string error;
   const std::filesystem::path target(options.Target);
@@ -82,29 +115,7 @@ int BuildCrossRefs(const ImportOptions& options) {
   std::set<std::pair<int, int>> covered;
   std::ostringstream report;
   for (const std::string& source : options.Sources) {
-    std::vector<XrefPair> sourcePairs;
-    SwordLibrary::SourceCounts counts;
-    if (!library.ReadSourcePairs(source, kMaxTopicPlaces, sourcePairs, counts, error)) return Fail(error);
-    const std::size_t read = sourcePairs.size();
-    sourcePairs.erase(std::remove_if(sourcePairs.begin(), sourcePairs.end(),
-                                     [](const XrefPair& pair) {
-                                       return !IsKjvVerse(pair.From) || !IsKjvVerse(pair.To);
-                                     }),
-                      sourcePairs.end());
-    const std::size_t outside = read - sourcePairs.size();
-    const XrefBuild alone = BuildCrossRefRecords(sourcePairs);
-    std::size_t added = 0;
-    for (const auto& chapter : RecordChapters(alone.Records)) added += covered.insert(chapter).second ? 1 : 0;
-    report << "  " << source << " (" << counts.Kind << "): " << sourcePairs.size() << " pairs, " << alone.Records.size() << " records, "
-           << RecordChapters(alone.Records).size() << " chapters, " << added << " not covered before";
-    if (outside > 0) report << "; " << outside << " pairs naming no verse of the 66 books left out";
-    if (counts.LongLines > 0) {
-      report << "; " << counts.LongLines << " lines of more than " << kMaxTopicPlaces
-             << " places left out";
-    }
-    if (counts.Unparsed > 0) report << "; " << counts.Unparsed << " references named no place";
-    report << "\n";
-    pairs.insert(pairs.end(), sourcePairs.begin(), sourcePairs.end());
+    if (!AddSource(library, source, pairs, covered, report, error)) return Fail(error);
   }
   const XrefBuild build = BuildCrossRefRecords(pairs);
   const std::string bytes = CrossRefFileBytes(build.Records);
