@@ -154,7 +154,7 @@ TEST_F(PagesTest, CaptionCarriesTheModuleShortNameAndTheAddressLineTheReference)
   ASSERT_EQ(form_->Page().Mode, pmTextFile);
   EXPECT_TRUE(form_->AddressEdit->text().isEmpty());
   form_->ShowPassage(2, 1, 1, kWholeChapter);
-  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Исх1:1-2");
+  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Исх1:1,2");
   for (const Case& c : cases) {
     form_->Bible.BibleShortName = Cp(c.shortName);
     form_->ShowPassage(1, 1, 1, kWholeChapter);
