@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -350,7 +351,14 @@ void TColorMemo::PaintColored(bool caretLineOnly) {
   settings.WantTabs = WantTabs();
   core_.ComputeRuns(*requests_, caretLineOnly, settings);
   if (painter_ != nullptr) {
+    // Qt drew the caret before the runs; they leave its pixels alone.
+    const QRect caret = DrawnCaretRect();
+    if (!caret.isEmpty()) {
+      painter_->save();
+      painter_->setClipRegion(QRegion(viewport()->rect()).subtracted(caret), Qt::IntersectClip);
+    }
     DrawRuns(*painter_);
+    if (!caret.isEmpty()) painter_->restore();
   } else if (caretLineOnly) {
     const QRect caret = cursorRect();
     viewport()->update(QRect(0, caret.top(), viewport()->width(), caret.height()));
@@ -427,6 +435,34 @@ void TColorMemo::DrawSegment(QPainter& painter, int start, int end, const TKeyDe
   if (underline) painter.setFont(underline_font_);
   painter.drawText(QPointF(x1, top + line.ascent()), segment);
   if (underline) painter.setFont(font());
+}
+
+QRect TColorMemo::DrawnCaretRect() {
+  // The caret as Qt's own paint draws it in this blink phase: not at all
+  // while it is blinked off, hidden or not shown for this interaction, and
+  // as a selection rather than a bar in overwrite mode.
+  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  const Qt::TextInteractionFlags flags = textInteractionFlags();
+  const bool editable = (flags & Qt::TextEditable) != 0;
+  if (context.cursorPosition == -1 || overwriteMode()) return QRect();
+  if (!editable && (flags & Qt::TextSelectableByKeyboard) == 0) return QRect();
+  QTextBlock block;
+  int offset = 0;
+  if (context.cursorPosition >= 0) {
+    block = document()->findBlock(context.cursorPosition);
+    offset = context.cursorPosition - block.position();
+  } else {
+    // Inside an input method's preedit text.
+    block = textCursor().block();
+    if (!editable || !block.isValid() || block.layout()->preeditAreaText().isEmpty()) return QRect();
+    offset = block.layout()->preeditAreaPosition() - (context.cursorPosition + 2);
+  }
+  if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() == 0) return QRect();
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineAt(LayoutLineOf(layout, offset));
+  const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+  return QRectF(origin.x() + line.cursorToX(offset), origin.y() + line.y(), cursorWidth(), line.height())
+      .toAlignedRect();
 }
 
 void TColorMemo::paintEvent(QPaintEvent* event) {
@@ -512,6 +548,18 @@ void TColorMemo::scrollContentsBy(int dx, int dy) {
   if (dy != 0) emit VScroll();
   if (dx != 0) emit HScroll();
   if (!replacing_text_) PaintColored(false);
+}
+
+void TColorMemo::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse && core_.HotSpot.Active) {
+    int line = 0;
+    int column = 0;
+    if (CharAtPoint(event->pos(), line, column) && IsOverHotSpot(core_.HotSpot, LineText(line), column)) {
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::contextMenuEvent(event);
 }
 
 bool TColorMemo::CharAtPoint(const QPoint& point, int& line, int& column) const {

@@ -125,6 +125,8 @@ class TColorMemo : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  // No menu over a hot spot: the right button's release is its click.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   class Requests;
@@ -138,6 +140,8 @@ class TColorMemo : public QPlainTextEdit {
   bool CharAtPoint(const QPoint& point, int& line, int& column) const;
   void DrawRuns(QPainter& painter);
   void DrawSegment(QPainter& painter, int start, int end, const TKeyDescr& run, bool oneLine);
+  // Where Qt's paint in progress drew the caret; empty when it drew none.
+  QRect DrawnCaretRect();
   QColor Resolve(TColor color) const;
   void OnTextChanged();
 
