@@ -130,7 +130,6 @@ class TColorMemo::Requests : public TEditRequests {
   }
 
   int ClientBottom() override { return m_.viewport()->height(); }
-  int LineHeight() override { return m_.fontMetrics().height(); }
 
   // A Qt document position as a position that counts CR LF.
   int FromQtPos(int qtPos) {

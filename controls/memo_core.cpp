@@ -62,13 +62,12 @@ int TColorMemoCore::RunCount() const {
 
 int TColorMemoCore::FindScanEnd(TEditRequests& edit, int first, int count) {
   const int bottom = edit.ClientBottom();
-  const int height = edit.LineHeight();
   for (int line = first; line < first + count; ++line) {
     const int start = edit.LineIndex(line);
     if (start < 0) return static_cast<int>(edit.Text().size());
     const int y = edit.ClientY(start);
-    // A partly visible bottom line keeps its plain drawing.
-    if (y < 0 || y + height >= bottom) return start;
+    // A partly visible bottom line is scanned too: all that shows is coloured.
+    if (y < 0 || y >= bottom) return start;
   }
   const int last = first + count - 1;
   const int start = edit.LineIndex(last);

@@ -34,9 +34,8 @@ class TEditRequests {
   virtual int FirstVisibleLine() = 0;
   // Client y of the top of character `pos`; negative when it cannot be placed.
   virtual int ClientY(int pos) = 0;
-  // Bottom of the client area (exclusive) and height of one line, in pixels.
+  // Bottom of the client area (exclusive), in pixels.
   virtual int ClientBottom() = 0;
-  virtual int LineHeight() = 0;
   virtual int SelStart() = 0;
   virtual int SelLength() = 0;
   // Selects `length` characters from `start`, the caret at the end.
@@ -108,8 +107,8 @@ class TColorMemoCore {
   int LastTextLength = 0;
 
  private:
-  // Lines first to first + count - 1 that are wholly in view decide where
-  // the scan ends.
+  // The scan ends after the last of lines first to first + count - 1 that
+  // shows at least in part.
   int FindScanEnd(TEditRequests& edit, int first, int count);
   void FillColorMap();
   void MergeRuns();

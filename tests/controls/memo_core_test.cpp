@@ -94,20 +94,24 @@ TEST(PainterTest, KeyMaxHeightOfFirstRuleReachesAboveTheFirstVisibleLine) {
   }
 }
 
-TEST(PainterTest, ScanCoversWhollyVisibleLinesOnly) {
+TEST(PainterTest, ScanCoversEveryLineInViewPartlyVisibleOnesToo) {
   TColorMemoCore core;
   AddKeywordRule(core, {"lord"});
   FakeEdit edit("lord\r\nlord\r\nlord\r\nlord");
+  // Line n (from the top of the view) covers pixels n * 10 + 1 to n * 10 + 10.
   const struct {
     int top, bottom;
     const char* expected;
     int scanStart, scanEnd;
   } cases[] = {
       {0, 10000, "0-3:255/1k 6-9:255/1k 12-15:255/1k 18-21:255/1k", 0, 22},
-      {0, 22, "0-3:255/1k 6-9:255/1k", 0, 12},
-      {0, 21, "0-3:255/1k", 0, 6},
-      {1, 22, "6-9:255/1k 12-15:255/1k", 6, 18},
-      {0, 5, "", 0, 0},
+      {0, 22, "0-3:255/1k 6-9:255/1k 12-15:255/1k", 0, 18},  // one pixel of line 2
+      {0, 21, "0-3:255/1k 6-9:255/1k", 0, 12},                // line 1 whole
+      {0, 15, "0-3:255/1k 6-9:255/1k", 0, 12},                // line 1 half
+      {0, 11, "0-3:255/1k", 0, 6},
+      {1, 22, "6-9:255/1k 12-15:255/1k 18-21:255/1k", 6, 22},
+      {0, 5, "0-3:255/1k", 0, 6},
+      {0, 1, "", 0, 0},
   };
   for (const auto& c : cases) {
     edit.SetTop(c.top);
