@@ -365,6 +365,59 @@ TEST_F(ColMemoTest, RightClickOnAHotSpotReachesTheHandlerWithoutAMenu) {
   }
 }
 
+// Blocks Qt has wrapped into display lines so far.
+int LaidOutBlocks(const TColorMemo& memo) {
+  int count = 0;
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+    if (block.layout()->lineCount() > 0) ++count;
+  return count;
+}
+
+TEST_F(ColMemoTest, LongTextIsLaidOutOnlyWhereNeededWithExactLineNumbers) {
+  CountingMemo& memo = Shown(300, 200);
+  std::string text;
+  const int paragraphs = 3000;
+  for (int i = 0; i < paragraphs; ++i) {
+    // One, two or three sentences: two to six display lines.
+    text += std::to_string(i);
+    for (int j = 0; j <= i % 3; ++j) text += " In the beginning was the Word, and the Word was with God.";
+    text += "\r\n";
+  }
+  memo.SetText(text);
+  TColorRule& rule = memo.ColorRules().Add();
+  rule.KeyDrawingType = dtKeyShow;
+  rule.ZOrder = 1;
+  rule.Keywords = {"word", "god"};
+  QApplication::processEvents();
+  EXPECT_LT(LaidOutBlocks(memo), 50) << "after the text is set and painted";
+  memo.setGeometry(0, 0, 250, 200);
+  QApplication::processEvents();
+  EXPECT_LT(LaidOutBlocks(memo), 50) << "after a resize";
+
+  // Far into the text by the scroll bar, as a drag would.
+  memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum() / 2);
+  QApplication::processEvents();
+  memo.PaintColored(false);
+  std::vector<TKeyDescr> runs(&memo.Runs()[0], &memo.Runs()[0] + memo.RunCount());
+  ASSERT_FALSE(runs.empty());
+  const int top = memo.GetFirstVisibleLine();
+  memo.SetCaretLine(top + 5);
+  const int caret = memo.SelStart();
+  EXPECT_EQ(memo.GetCaretLine(), top + 5);
+  EXPECT_LT(LaidOutBlocks(memo), paragraphs) << "only the text above the view and the view";
+
+  // Laid out whole, the text gives the same lines and the same runs.
+  EXPECT_GE(memo.LineCount(), 4 * paragraphs) << "each paragraph wraps";
+  EXPECT_EQ(LaidOutBlocks(memo), paragraphs + 1);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), top);
+  EXPECT_EQ(memo.GetCaretLine(), top + 5);
+  memo.SetCaretLine(top + 5);
+  EXPECT_EQ(memo.SelStart(), caret);
+  memo.PaintColored(false);
+  ASSERT_EQ(memo.RunCount(), static_cast<int>(runs.size()));
+  for (int i = 0; i < memo.RunCount(); ++i) EXPECT_EQ(memo.Runs()[i], runs[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST_F(ColMemoTest, VisibleLineCount) {
   TColorMemo hidden;
   hidden.SetText("a\r\nb");

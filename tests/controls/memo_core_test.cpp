@@ -122,6 +122,46 @@ TEST(PainterTest, ScanCoversEveryLineInViewPartlyVisibleOnesToo) {
   }
 }
 
+TEST(PainterTest, RecordsReachingBeyondTheScanAreCutToIt) {
+  // Lines "l0" to "l9", 4 characters each with the line break; lines 3 and
+  // 4 in view: the scan is [12, 20). One character more on either side
+  // keeps runs that come from above or go on below spanning lines.
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += (i > 0 ? "\r\n" : "") + std::string("l") + std::to_string(i);
+  const struct {
+    const char* name;
+    int selStart, selLength;
+    int reportFrom, reportTo;  // an OnDraw report, -1 for none
+    const char* expected;
+  } cases[] = {
+      {"whole text selected", 0, 38, -1, -1, "11-20:255/254"},
+      {"selection from above", 5, 10, -1, -1, "11-14:255/254 16-17:255/1k"},
+      {"selection below", 25, 5, -1, -1, "12-13:255/1k 16-17:255/1k"},
+      {"report over the whole text", 0, 0, 0, 37,
+       "11-11:3/0 12-13:255/1k 14-15:3/0 16-17:255/1k 18-20:3/0"},
+  };
+  for (const auto& c : cases) {
+    TColorMemoCore core;
+    AddKeywordRule(core, {"l3", "l4"});
+    if (c.reportFrom >= 0) {
+      TColorRule& reports = core.ColorRules.Add();
+      reports.KeyDrawingType = dtEventDraw;
+      core.SetColorLimMax(1);
+      core.OnDraw = [&c](TColorRule&, int fromPos, TKeyDescr* a, int& itemsCount) {
+        a[0] = TKeyDescr{c.reportFrom - fromPos, c.reportTo - fromPos, 3, 0, false};
+        itemsCount = 1;
+      };
+    }
+    FakeEdit edit(text);
+    edit.SetTop(3);
+    edit.SetBottom(21);
+    edit.SetSel(c.selStart, c.selLength);
+    EXPECT_EQ(Paint(core, edit), c.expected) << c.name;
+    EXPECT_EQ(core.ScanStart(), 12) << c.name;
+    EXPECT_EQ(core.ScanEnd(), 20) << c.name;
+  }
+}
+
 TEST(PainterTest, CaretLineOnlyScansTheCaretsLine) {
   TColorMemoCore core;
   AddKeywordRule(core, {"lord"});
