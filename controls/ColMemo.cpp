@@ -2,10 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -56,9 +58,18 @@ bool IsCaretMoveKey(int key) {
 }  // namespace
 
 // Answers the painter's requests from Qt's document and layout.
+//
+// Qt lays a block out (wraps it into display lines) only when it is shown or
+// asked about; until then it counts as one line. Line numbers handed out are
+// exact: the blocks up to the line asked about are laid out first. The
+// painter, which only looks at what is in view, takes Qt's numbering of the
+// moment instead (ViewNumbering), so a long text is never laid out whole
+// for a paint.
 class TColorMemo::Requests : public TEditRequests {
  public:
   explicit Requests(TColorMemo& memo) : m_(memo) {}
+
+  bool ViewNumbering = false;
 
   const std::string& Text() override {
     m_.EnsureCaches();
@@ -67,6 +78,7 @@ class TColorMemo::Requests : public TEditRequests {
 
   int DisplayLineCount() override {
     m_.EnsureCaches();
+    if (!ViewNumbering) m_.LayOutPrefix([](const QTextBlock&) { return true; });
     return std::max(1, m_.document()->lineCount());
   }
 
@@ -85,18 +97,23 @@ class TColorMemo::Requests : public TEditRequests {
   }
 
   int LineFromChar(int pos) override {
-    const QTextBlock block = m_.document()->findBlockByNumber(BlockOf(pos));
+    const int number = BlockOf(pos);
+    if (!ViewNumbering) m_.LayOutPrefix([number](const QTextBlock& b) { return b.blockNumber() <= number; });
+    const QTextBlock block = m_.document()->findBlockByNumber(number);
     return block.firstLineNumber() + LayoutLineOf(block.layout(), OffsetIn(block, pos));
   }
 
-  // The block and layout line of display line `line`; false when none.
+  // The block and layout line of display line `line`; false when none. A
+  // block not laid out counts as its one line 0.
   bool Locate(int line, QTextBlock& block, int& inBlock) {
     m_.EnsureCaches();
-    if (line < 0 || line >= m_.document()->lineCount()) return false;
+    if (line < 0) return false;
+    if (!ViewNumbering) m_.LayOutPrefix([line](const QTextBlock& b) { return b.firstLineNumber() <= line; });
+    if (line >= m_.document()->lineCount()) return false;
     block = m_.document()->findBlockByLineNumber(line);
     if (!block.isValid()) return false;
     inBlock = line - block.firstLineNumber();
-    return inBlock >= 0 && inBlock < block.layout()->lineCount();
+    return inBlock >= 0 && inBlock < std::max(1, block.layout()->lineCount());
   }
 
   int LineIndex(int line) override {
@@ -104,32 +121,38 @@ class TColorMemo::Requests : public TEditRequests {
     QTextBlock block;
     int inBlock = 0;
     if (!Locate(line, block, inBlock)) return -1;
+    const QTextLayout* layout = block.layout();
     return m_.block_starts_[static_cast<std::size_t>(block.blockNumber())] +
-           block.layout()->lineAt(inBlock).textStart();
+           (layout->lineCount() > 0 ? layout->lineAt(inBlock).textStart() : 0);
   }
 
   int LineLength(int line) override {
     QTextBlock block;
     int inBlock = 0;
     if (!Locate(line, block, inBlock)) return 0;
-    return LayoutLineLength(block, inBlock);
+    return block.layout()->lineCount() > 0 ? LayoutLineLength(block, inBlock) : block.length() - 1;
   }
 
   int FirstVisibleLine() override {
     m_.EnsureCaches();
-    return std::clamp(m_.verticalScrollBar()->value(), 0, DisplayLineCount() - 1);
+    if (!ViewNumbering) {
+      const int top = m_.firstVisibleBlock().blockNumber();
+      m_.LayOutPrefix([top](const QTextBlock& b) { return b.blockNumber() <= top; });
+    }
+    return std::clamp(m_.verticalScrollBar()->value(), 0, std::max(1, m_.document()->lineCount()) - 1);
   }
 
   int ClientY(int pos) override {
     const QTextBlock block = m_.document()->findBlockByNumber(BlockOf(pos));
     if (!block.isValid() || !block.isVisible()) return -1;
+    // Lays the block out when it is not yet.
     const QRectF box = m_.blockBoundingGeometry(block).translated(m_.contentOffset());
+    if (block.layout()->lineCount() == 0) return -1;
     const QTextLine line = block.layout()->lineAt(LayoutLineOf(block.layout(), OffsetIn(block, pos)));
     return static_cast<int>(std::floor(box.top() + line.y()));
   }
 
   int ClientBottom() override { return m_.viewport()->height(); }
-  int LineHeight() override { return m_.fontMetrics().height(); }
 
   // A Qt document position as a position that counts CR LF.
   int FromQtPos(int qtPos) {
@@ -166,8 +189,9 @@ class TColorMemo::Requests : public TEditRequests {
   }
 
   void ScrollLines(int lines) override {
-    QScrollBar* bar = m_.verticalScrollBar();
-    bar->setValue(bar->value() + lines);
+    const int target = FirstVisibleLine() + lines;
+    if (!ViewNumbering) m_.LayOutPrefix([target](const QTextBlock& b) { return b.firstLineNumber() <= target; });
+    m_.verticalScrollBar()->setValue(target);
   }
 
  private:
@@ -179,9 +203,10 @@ TColorMemo::TColorMemo(QWidget* parent)
   viewport()->setMouseTracking(true);
   underline_font_ = font();
   underline_font_.setUnderline(true);
-  connect(document(), &QTextDocument::contentsChange, this, [this] {
-    text_dirty_ = true;
-    layout_dirty_ = true;
+  connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int) {
+    if (!replacing_text_) text_dirty_ = true;
+    // Qt lays the changed blocks out anew.
+    laid_out_blocks_ = std::min(laid_out_blocks_, document()->findBlock(position).blockNumber());
   });
   connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::OnTextChanged);
 }
@@ -210,35 +235,60 @@ void TColorMemo::EnsureCaches() const {
     }
     text_dirty_ = false;
   }
-  if (layout_dirty_) {
-    // Laying every block out makes the document's line numbers count
-    // display lines, wrapped ones included.
-    QAbstractTextDocumentLayout* layout = doc->documentLayout();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+}
+
+template <typename More>
+void TColorMemo::LayOutPrefix(More more) const {
+  QTextDocument* doc = document();
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  // Qt drops every block's layout when the width or the font changes.
+  if (laid_out_blocks_ > 0 && doc->findBlockByNumber(laid_out_blocks_ - 1).layout()->lineCount() == 0)
+    laid_out_blocks_ = 0;
+  QTextBlock block = doc->findBlockByNumber(laid_out_blocks_);
+  if (!block.isValid() || !more(block)) return;
+  const int linesBefore = doc->lineCount();
+  {
+    // One scroll bar update for the lot, not one a block.
+    const QSignalBlocker quiet(layout);
+    for (; block.isValid() && more(block); block = block.next(), ++laid_out_blocks_)
       if (block.layout()->lineCount() == 0) layout->blockBoundingRect(block);
-    layout_dirty_ = false;
   }
+  if (doc->lineCount() != linesBefore) emit layout->documentSizeChanged(layout->documentSize());
 }
 
 std::string TColorMemo::Text() const { return requests_->Text(); }
 
 void TColorMemo::SetText(const std::string& text1251) {
+  // The caches come from the text given rather than from the document: it
+  // holds the same characters, since each 1251 byte has a character of its
+  // own, and a long text is not walked again.
+  std::string text;
   std::string lines;
+  std::vector<int> starts(1, 0);
+  text.reserve(text1251.size() + text1251.size() / 16);
   lines.reserve(text1251.size());
   for (std::size_t i = 0; i < text1251.size(); ++i) {
     const char c = text1251[i];
-    if (c == '\r') {
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text1251.size() && text1251[i + 1] == '\n') ++i;
       lines += '\n';
-      if (i + 1 < text1251.size() && text1251[i + 1] == '\n') ++i;
+      text += "\r\n";
+      starts.push_back(static_cast<int>(text.size()));
     } else {
       lines += c;
+      text += c;
     }
   }
+  const QString qtext = ToQt(lines);
+  text_ = std::move(text);
+  qtext_ = qtext;
+  block_starts_ = std::move(starts);
+  text_dirty_ = false;
   // Qt scrolls while it empties the document, before the document reports
-  // the change; the positions cached for the old text are invalid then, and
-  // the new text is painted in full afterwards anyway.
+  // the change; the caches hold the new text already then, and the new text
+  // is painted in full afterwards anyway.
   replacing_text_ = true;
-  setPlainText(ToQt(lines));
+  setPlainText(qtext);
   replacing_text_ = false;
 }
 
@@ -348,15 +398,47 @@ void TColorMemo::PaintColored(bool caretLineOnly) {
   settings.FontColor = text_color_;
   settings.BackgroundColor = background_color_;
   settings.WantTabs = WantTabs();
+  LayOutAboveView();
+  const ViewNumbering view(*this);
   core_.ComputeRuns(*requests_, caretLineOnly, settings);
   if (painter_ != nullptr) {
+    // Qt drew the caret before the runs; they leave its pixels alone.
+    const QRect caret = DrawnCaretRect();
+    if (!caret.isEmpty()) {
+      painter_->save();
+      painter_->setClipRegion(QRegion(viewport()->rect()).subtracted(caret), Qt::IntersectClip);
+    }
     DrawRuns(*painter_);
+    if (!caret.isEmpty()) painter_->restore();
   } else if (caretLineOnly) {
     const QRect caret = cursorRect();
     viewport()->update(QRect(0, caret.top(), viewport()->width(), caret.height()));
   } else {
     viewport()->update();
   }
+}
+
+void TColorMemo::LayOutAboveView() {
+  // A key may begin up to KeyMaxHeight - 1 lines above the view; each block
+  // is a line at least, so as many blocks laid out give those lines.
+  if (core_.ColorRules.Count() == 0) return;
+  const int above = core_.ColorRules.Items(0).KeyMaxHeight - 1;
+  QTextBlock block = firstVisibleBlock().previous();
+  for (int i = 0; i < above && block.isValid(); ++i, block = block.previous())
+    if (block.layout()->lineCount() == 0) document()->documentLayout()->blockBoundingRect(block);
+}
+
+TColorMemo::ViewNumbering::ViewNumbering(TColorMemo& memo)
+    : memo_(memo), cur_line_(memo.core_.CurLine), cur_column_(memo.core_.CurColumn),
+      top_line_(memo.core_.TopLine) {
+  memo_.requests_->ViewNumbering = true;
+}
+
+TColorMemo::ViewNumbering::~ViewNumbering() {
+  memo_.requests_->ViewNumbering = false;
+  memo_.core_.CurLine = cur_line_;
+  memo_.core_.CurColumn = cur_column_;
+  memo_.core_.TopLine = top_line_;
 }
 
 void TColorMemo::DrawRuns(QPainter& painter) {
@@ -429,6 +511,34 @@ void TColorMemo::DrawSegment(QPainter& painter, int start, int end, const TKeyDe
   if (underline) painter.setFont(font());
 }
 
+QRect TColorMemo::DrawnCaretRect() {
+  // The caret as Qt's own paint draws it in this blink phase: not at all
+  // while it is blinked off, hidden or not shown for this interaction, and
+  // as a selection rather than a bar in overwrite mode.
+  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  const Qt::TextInteractionFlags flags = textInteractionFlags();
+  const bool editable = (flags & Qt::TextEditable) != 0;
+  if (context.cursorPosition == -1 || overwriteMode()) return QRect();
+  if (!editable && (flags & Qt::TextSelectableByKeyboard) == 0) return QRect();
+  QTextBlock block;
+  int offset = 0;
+  if (context.cursorPosition >= 0) {
+    block = document()->findBlock(context.cursorPosition);
+    offset = context.cursorPosition - block.position();
+  } else {
+    // Inside an input method's preedit text.
+    block = textCursor().block();
+    if (!editable || !block.isValid() || block.layout()->preeditAreaText().isEmpty()) return QRect();
+    offset = block.layout()->preeditAreaPosition() - (context.cursorPosition + 2);
+  }
+  if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() == 0) return QRect();
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineAt(LayoutLineOf(layout, offset));
+  const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+  return QRectF(origin.x() + line.cursorToX(offset), origin.y() + line.y(), cursorWidth(), line.height())
+      .toAlignedRect();
+}
+
 void TColorMemo::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
   QPainter painter(viewport());
@@ -443,13 +553,13 @@ void TColorMemo::paintEvent(QPaintEvent* event) {
 void TColorMemo::resizeEvent(QResizeEvent* event) {
   visible_lines_ = 0;
   QPlainTextEdit::resizeEvent(event);
-  layout_dirty_ = true;
+  laid_out_blocks_ = 0;
 }
 
 void TColorMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    layout_dirty_ = true;
+    laid_out_blocks_ = 0;
     visible_lines_ = 0;
   }
 }
@@ -483,20 +593,20 @@ void TColorMemo::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) PaintColored(false);
   if (!hand_shown_) return;
-  int line = 0;
+  std::string line;
   int column = 0;
   if (!CharAtPoint(event->position().toPoint(), line, column)) return;
   std::string src;
-  if (HotSpotText(core_.HotSpot, LineText(line), column, src)) emit HotSpotClick(src);
+  if (HotSpotText(core_.HotSpot, line, column, src)) emit HotSpotClick(src);
 }
 
 void TColorMemo::mouseMoveEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseMoveEvent(event);
   if (!core_.HotSpot.Active) return;
-  int line = 0;
+  std::string line;
   int column = 0;
   const bool over = CharAtPoint(event->position().toPoint(), line, column) &&
-                    IsOverHotSpot(core_.HotSpot, LineText(line), column);
+                    IsOverHotSpot(core_.HotSpot, line, column);
   if (over && !hand_shown_) {
     normal_cursor_ = viewport()->cursor();
     viewport()->setCursor(Qt::PointingHandCursor);
@@ -514,7 +624,19 @@ void TColorMemo::scrollContentsBy(int dx, int dy) {
   if (!replacing_text_) PaintColored(false);
 }
 
-bool TColorMemo::CharAtPoint(const QPoint& point, int& line, int& column) const {
+void TColorMemo::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse && core_.HotSpot.Active) {
+    std::string line;
+    int column = 0;
+    if (CharAtPoint(event->pos(), line, column) && IsOverHotSpot(core_.HotSpot, line, column)) {
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::contextMenuEvent(event);
+}
+
+bool TColorMemo::CharAtPoint(const QPoint& point, std::string& lineText, int& column) const {
   EnsureCaches();
   const QTextBlock block = cursorForPosition(point).block();
   if (!block.isValid()) return false;
@@ -526,7 +648,8 @@ bool TColorMemo::CharAtPoint(const QPoint& point, int& line, int& column) const 
   while (i + 1 < layout->lineCount() && layout->lineAt(i).rect().bottom() <= y) ++i;
   const QTextLine textLine = layout->lineAt(i);
   const int offset = textLine.xToCursor(point.x() - box.left(), QTextLine::CursorOnCharacter);
-  line = block.firstLineNumber() + i;
+  const int start = block_starts_[static_cast<std::size_t>(block.blockNumber())] + textLine.textStart();
+  lineText = text_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(LayoutLineLength(block, i)));
   column = offset - textLine.textStart();
   return true;
 }
@@ -549,7 +672,12 @@ void TColorMemo::OnTextChanged() {
     core_.LastLineCount = -1;
     return;
   }
-  PaintColored(core_.CaretLineOnlyAfterChange(*requests_));
+  bool caretLineOnly = false;
+  {
+    const ViewNumbering view(*this);
+    caretLineOnly = core_.CaretLineOnlyAfterChange(*requests_);
+  }
+  PaintColored(caretLineOnly);
 }
 
 }  // namespace versana

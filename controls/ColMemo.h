@@ -125,19 +125,46 @@ class TColorMemo : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  // No menu over a hot spot: the right button's release is its click.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   class Requests;
   friend class Requests;
+  // While it lives, the painter's requests take Qt's line numbering of the
+  // moment (a block not laid out counts as one line), and the line numbers
+  // callers read (CurLine, CurColumn, TopLine) are kept from its changes.
+  class ViewNumbering {
+   public:
+    explicit ViewNumbering(TColorMemo& memo);
+    ~ViewNumbering();
+    ViewNumbering(const ViewNumbering&) = delete;
+    ViewNumbering& operator=(const ViewNumbering&) = delete;
 
-  // Rebuilds the 1251 text and the block table after a text change, and
-  // lays every block out so display lines are known.
+   private:
+    TColorMemo& memo_;
+    int cur_line_;
+    int cur_column_;
+    int top_line_;
+  };
+
+  // Rebuilds the 1251 text and the block table after a text change.
   void EnsureCaches() const;
-  // Display line and column of the character under a viewport point;
-  // false when no line is there.
-  bool CharAtPoint(const QPoint& point, int& line, int& column) const;
+  // Lays out the blocks from the first not laid out on, while `more`
+  // holds for the block at hand, so that line numbers up to there count
+  // display lines.
+  template <typename More>
+  void LayOutPrefix(More more) const;
+  // Lays out the blocks just above the view that keys reaching into it may
+  // begin in.
+  void LayOutAboveView();
+  // Text of the display line under a viewport point, and the column of the
+  // character there; false when no line is there.
+  bool CharAtPoint(const QPoint& point, std::string& lineText, int& column) const;
   void DrawRuns(QPainter& painter);
   void DrawSegment(QPainter& painter, int start, int end, const TKeyDescr& run, bool oneLine);
+  // Where Qt's paint in progress drew the caret; empty when it drew none.
+  QRect DrawnCaretRect();
   QColor Resolve(TColor color) const;
   void OnTextChanged();
 
@@ -154,7 +181,9 @@ class TColorMemo : public QPlainTextEdit {
 
   // Caches of the document, rebuilt when it changes.
   mutable bool text_dirty_ = true;
-  mutable bool layout_dirty_ = true;
+  // Blocks 0 to laid_out_blocks_ - 1 are laid out: line numbers up to there
+  // count display lines.
+  mutable int laid_out_blocks_ = 0;
   mutable std::string text_;
   mutable QString qtext_;
   // Position (CR LF counting) of each block's first character.

@@ -17,6 +17,12 @@ int TColorMemoCore::LinesCount(TEditRequests& edit) {
   return count;
 }
 
+bool TColorMemoCore::HasListLine(TEditRequests& edit, int line) {
+  if (edit.LineIndex(line) < 0) return false;
+  // The empty line after a final line break is not in the line list.
+  return edit.LineLength(line) > 0 || edit.LineIndex(line + 1) >= 0;
+}
+
 int TColorMemoCore::GetCaretLine(TEditRequests& edit) {
   CurLine = edit.LineFromChar(edit.SelStart());
   return CurLine;
@@ -36,8 +42,9 @@ int TColorMemoCore::GetFirstVisibleLine(TEditRequests& edit) {
 void TColorMemoCore::SetCaretLine(TEditRequests& edit, int line) {
   CurLine = line;
   if (CurLine < 0) CurLine = 0;
-  const int count = LinesCount(edit);
-  if (CurLine > count - 1) CurLine = count - 1;
+  // Lines are counted only for a line past the end: with wrapped lines a
+  // count can cost a layout of the whole text.
+  if (!HasListLine(edit, CurLine)) CurLine = LinesCount(edit) - 1;
   // Line -1 (an empty text) stands for the caret's own line.
   int start = CurLine >= 0 ? edit.LineIndex(CurLine) : edit.LineIndex(edit.LineFromChar(edit.SelStart()));
   if (start < 0) start = 0;
@@ -62,13 +69,12 @@ int TColorMemoCore::RunCount() const {
 
 int TColorMemoCore::FindScanEnd(TEditRequests& edit, int first, int count) {
   const int bottom = edit.ClientBottom();
-  const int height = edit.LineHeight();
   for (int line = first; line < first + count; ++line) {
     const int start = edit.LineIndex(line);
     if (start < 0) return static_cast<int>(edit.Text().size());
     const int y = edit.ClientY(start);
-    // A partly visible bottom line keeps its plain drawing.
-    if (y < 0 || y + height >= bottom) return start;
+    // A partly visible bottom line is scanned too: all that shows is coloured.
+    if (y < 0 || y >= bottom) return start;
   }
   const int last = first + count - 1;
   const int start = edit.LineIndex(last);
@@ -138,7 +144,19 @@ void TColorMemoCore::ComputeRuns(TEditRequests& edit, bool caretLineOnly,
     key_list_.Put(index++, selection);
   }
 
-  if (key_list_.RangeStart < 0 || key_list_.RangeEnd < key_list_.RangeStart) return;
+  // Only the scanned text shows, so the colour map spans no more than it: a
+  // record reaching beyond (a selection of the whole text, a report of
+  // OnDraw) is cut to the scan. One character is kept on either side, so a
+  // run that comes from a line above or goes on below still spans several
+  // lines and is drawn as such.
+  const int windowStart = fromPos > 0 ? fromPos - 1 : 0;
+  const int windowEnd = scanEnd;
+  if (key_list_.RangeStart < windowStart) key_list_.RangeStart = windowStart;
+  if (key_list_.RangeEnd > windowEnd) key_list_.RangeEnd = windowEnd;
+  if (key_list_.RangeStart < 0 || key_list_.RangeEnd < key_list_.RangeStart) {
+    key_list_.FreeAll();
+    return;
+  }
   FillColorMap();
   MergeRuns();
 }
@@ -155,7 +173,9 @@ void TColorMemoCore::FillColorMap() {
   for (int r = 0; r < key_list_.Count(); ++r) {
     const TKeyDescr& d = key_list_[r];
     if (d.StartPos == kFreePos || d.EndPos == kFreePos) continue;
-    for (int pos = d.StartPos; pos <= d.EndPos; ++pos) {
+    const int from = d.StartPos > key_list_.RangeStart ? d.StartPos : key_list_.RangeStart;
+    const int to = d.EndPos < key_list_.RangeEnd ? d.EndPos : key_list_.RangeEnd;
+    for (int pos = from; pos <= to; ++pos) {
       TColorCell& cell = color_map_[static_cast<std::size_t>(pos - base)];
       // The highest level wins; among equals the later record.
       if (cell.Level > d.Level) continue;

@@ -34,9 +34,8 @@ class TEditRequests {
   virtual int FirstVisibleLine() = 0;
   // Client y of the top of character `pos`; negative when it cannot be placed.
   virtual int ClientY(int pos) = 0;
-  // Bottom of the client area (exclusive) and height of one line, in pixels.
+  // Bottom of the client area (exclusive), in pixels.
   virtual int ClientBottom() = 0;
-  virtual int LineHeight() = 0;
   virtual int SelStart() = 0;
   virtual int SelLength() = 0;
   // Selects `length` characters from `start`, the caret at the end.
@@ -86,8 +85,10 @@ class TColorMemoCore {
 
   // Works out the runs of one paint over the visible lines (with
   // `caretLineOnly`, over the caret's line only): descriptors, colour map,
-  // merged runs. Does nothing unless HasWork(). Allocates nothing once the
-  // buffers have grown to the text's needs.
+  // merged runs. Does nothing unless HasWork(). Runs lie within the
+  // scanned text (and one character on either side of it), so the work
+  // follows what is in view, not the length of the text. Allocates nothing
+  // once the buffers have grown to the text's needs.
   void ComputeRuns(TEditRequests& edit, bool caretLineOnly, const TPaintSettings& settings);
 
   // The runs of the last ComputeRuns: records 0 to RunCount() - 1.
@@ -108,9 +109,12 @@ class TColorMemoCore {
   int LastTextLength = 0;
 
  private:
-  // Lines first to first + count - 1 that are wholly in view decide where
-  // the scan ends.
+  // The scan ends after the last of lines first to first + count - 1 that
+  // shows at least in part.
   int FindScanEnd(TEditRequests& edit, int first, int count);
+  // Whether `line` is a line of the line list, asking only about it and the
+  // line after it.
+  static bool HasListLine(TEditRequests& edit, int line);
   void FillColorMap();
   void MergeRuns();
 

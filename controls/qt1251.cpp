@@ -1,13 +1,29 @@
 #include "qt1251.h"
 
+#include <array>
+
 #include "text1251.h"
 
 namespace versana {
 
+namespace {
+
+// The character of every 1251 byte.
+struct Cp1251Chars {
+  std::array<char16_t, 256> chars{};
+  Cp1251Chars() {
+    for (int c = 0; c < 256; ++c)
+      chars[static_cast<std::size_t>(c)] = static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(c)));
+  }
+};
+
+}  // namespace
+
 QString ToQt(const std::string& text1251) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(text1251.size()));
-  for (unsigned char c : text1251) out += QChar(static_cast<char16_t>(Cp1251ToUnicode(c)));
+  static const Cp1251Chars table;
+  QString out(static_cast<qsizetype>(text1251.size()), Qt::Uninitialized);
+  QChar* to = out.data();
+  for (unsigned char c : text1251) *to++ = QChar(table.chars[c]);
   return out;
 }
 

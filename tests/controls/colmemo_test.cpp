@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -270,6 +275,147 @@ TEST_F(ColMemoTest, HotSpotHoverAndClick) {
   memo.PaintColored(false);
   ASSERT_EQ(memo.RunCount(), 3);
   EXPECT_EQ(memo.Runs()[1], (TKeyDescr{4, 6, 16711680, 252, false}));
+}
+
+TEST_F(ColMemoTest, CaretStaysVisibleInsideAColouredWord) {
+  // A caret that does not blink is always drawn while the memo has the focus.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  CountingMemo& memo = Shown();
+  memo.SetTextColor(RGBColor(0, 0, 0));
+  memo.SetBackgroundColor(RGBColor(255, 255, 255));
+  memo.setReadOnly(true);
+  memo.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo.SetText("and the LORD said");
+  TColorRule& rule = memo.ColorRules().Add();
+  rule.KeyDrawingType = dtKeyShow;
+  rule.ZOrder = 1;
+  rule.DefKeyColor = RGBColor(255, 0, 0);
+  rule.Keywords = {"lord"};
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  const struct {
+    int caret;
+    const char* where;
+  } cases[] = {{10, "inside the keyword"}, {8, "at its start"}, {3, "outside it"}};
+  const auto render = [&memo] {
+    QImage image(memo.viewport()->size(), QImage::Format_RGB32);
+    memo.viewport()->render(&image);
+    return image;
+  };
+  for (const auto& c : cases) {
+    memo.SetSel(c.caret, 0);
+    memo.setFocus();
+    const QImage withCaret = render();
+    ASSERT_EQ(memo.RunCount(), 1) << c.where;
+    memo.clearFocus();
+    const QImage withoutCaret = render();
+    // The caret's column: every pixel over the height of the line differs
+    // between the two images.
+    const QRect caret = memo.cursorRect();
+    std::vector<int> columns;
+    for (int x = 0; x < withCaret.width(); ++x) {
+      int changed = 0;
+      for (int y = caret.top(); y <= caret.bottom(); ++y)
+        if (withCaret.pixel(x, y) != withoutCaret.pixel(x, y)) ++changed;
+      if (changed == caret.height()) columns.push_back(x);
+    }
+    EXPECT_EQ(columns, std::vector<int>{caret.left()}) << c.where;
+  }
+}
+
+TEST_F(ColMemoTest, RightClickOnAHotSpotReachesTheHandlerWithoutAMenu) {
+  CountingMemo& memo = Shown();
+  memo.SetText("go \x1E" "abc\x1F now");
+  memo.HotSpot().Active = true;
+  std::vector<std::string> clicked;
+  QObject::connect(&memo, &TColorMemo::HotSpotClick,
+                   [&clicked](const std::string& src) { clicked.push_back(src); });
+  QWindow* window = window_.windowHandle();
+  ASSERT_NE(window, nullptr);
+  const auto inWindow = [&](int qtPos) { return memo.viewport()->mapTo(&window_, PointAt(qtPos)); };
+
+  // Presses and releases go through the window as the display sends them,
+  // so the platform's context menu trigger runs. The release comes while
+  // a menu opened by the press would still be up; a menu left open is
+  // closed so the test goes on either way.
+  const struct {
+    int qtPos;
+    bool menuExpected;
+    const char* expectedClick;
+  } cases[] = {{5, false, "abc"}, {9, true, nullptr}};
+  for (const auto& c : cases) {
+    clicked.clear();
+    QTest::mouseMove(window, inWindow(c.qtPos));
+    QApplication::processEvents();
+    bool menuShown = false;
+    QTimer::singleShot(0, [&] { QTest::mouseRelease(window, Qt::RightButton, {}, inWindow(c.qtPos)); });
+    QTimer::singleShot(50, [&] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        menuShown = true;
+        popup->close();
+      }
+    });
+    QTest::mousePress(window, Qt::RightButton, {}, inWindow(c.qtPos));
+    QTest::qWait(100);
+    EXPECT_EQ(menuShown, c.menuExpected) << c.qtPos;
+    if (c.expectedClick == nullptr)
+      EXPECT_TRUE(clicked.empty()) << c.qtPos;
+    else
+      EXPECT_EQ(clicked, std::vector<std::string>{c.expectedClick}) << c.qtPos;
+  }
+}
+
+// Blocks Qt has wrapped into display lines so far.
+int LaidOutBlocks(const TColorMemo& memo) {
+  int count = 0;
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+    if (block.layout()->lineCount() > 0) ++count;
+  return count;
+}
+
+TEST_F(ColMemoTest, LongTextIsLaidOutOnlyWhereNeededWithExactLineNumbers) {
+  CountingMemo& memo = Shown(300, 200);
+  std::string text;
+  const int paragraphs = 3000;
+  for (int i = 0; i < paragraphs; ++i) {
+    // One, two or three sentences: two to six display lines.
+    text += std::to_string(i);
+    for (int j = 0; j <= i % 3; ++j) text += " In the beginning was the Word, and the Word was with God.";
+    text += "\r\n";
+  }
+  memo.SetText(text);
+  TColorRule& rule = memo.ColorRules().Add();
+  rule.KeyDrawingType = dtKeyShow;
+  rule.ZOrder = 1;
+  rule.Keywords = {"word", "god"};
+  QApplication::processEvents();
+  EXPECT_LT(LaidOutBlocks(memo), 50) << "after the text is set and painted";
+  memo.setGeometry(0, 0, 250, 200);
+  QApplication::processEvents();
+  EXPECT_LT(LaidOutBlocks(memo), 50) << "after a resize";
+
+  // Far into the text by the scroll bar, as a drag would.
+  memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum() / 2);
+  QApplication::processEvents();
+  memo.PaintColored(false);
+  std::vector<TKeyDescr> runs(&memo.Runs()[0], &memo.Runs()[0] + memo.RunCount());
+  ASSERT_FALSE(runs.empty());
+  const int top = memo.GetFirstVisibleLine();
+  memo.SetCaretLine(top + 5);
+  const int caret = memo.SelStart();
+  EXPECT_EQ(memo.GetCaretLine(), top + 5);
+  EXPECT_LT(LaidOutBlocks(memo), paragraphs) << "only the text above the view and the view";
+
+  // Laid out whole, the text gives the same lines and the same runs.
+  EXPECT_GE(memo.LineCount(), 4 * paragraphs) << "each paragraph wraps";
+  EXPECT_EQ(LaidOutBlocks(memo), paragraphs + 1);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), top);
+  EXPECT_EQ(memo.GetCaretLine(), top + 5);
+  memo.SetCaretLine(top + 5);
+  EXPECT_EQ(memo.SelStart(), caret);
+  memo.PaintColored(false);
+  ASSERT_EQ(memo.RunCount(), static_cast<int>(runs.size()));
+  for (int i = 0; i < memo.RunCount(); ++i) EXPECT_EQ(memo.Runs()[i], runs[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(ColMemoTest, VisibleLineCount) {

@@ -42,7 +42,6 @@ class FakeEdit : public TEditRequests {
   int FirstVisibleLine() override { return top_; }
   int ClientY(int pos) override { return (LineFromChar(pos) - top_) * kLineHeight + 1; }
   int ClientBottom() override { return bottom_; }
-  int LineHeight() override { return kLineHeight; }
   int SelStart() override { return sel_start_; }
   int SelLength() override { return sel_length_; }
   void SetSel(int start, int length) override {

@@ -94,20 +94,24 @@ TEST(PainterTest, KeyMaxHeightOfFirstRuleReachesAboveTheFirstVisibleLine) {
   }
 }
 
-TEST(PainterTest, ScanCoversWhollyVisibleLinesOnly) {
+TEST(PainterTest, ScanCoversEveryLineInViewPartlyVisibleOnesToo) {
   TColorMemoCore core;
   AddKeywordRule(core, {"lord"});
   FakeEdit edit("lord\r\nlord\r\nlord\r\nlord");
+  // Line n (from the top of the view) covers pixels n * 10 + 1 to n * 10 + 10.
   const struct {
     int top, bottom;
     const char* expected;
     int scanStart, scanEnd;
   } cases[] = {
       {0, 10000, "0-3:255/1k 6-9:255/1k 12-15:255/1k 18-21:255/1k", 0, 22},
-      {0, 22, "0-3:255/1k 6-9:255/1k", 0, 12},
-      {0, 21, "0-3:255/1k", 0, 6},
-      {1, 22, "6-9:255/1k 12-15:255/1k", 6, 18},
-      {0, 5, "", 0, 0},
+      {0, 22, "0-3:255/1k 6-9:255/1k 12-15:255/1k", 0, 18},  // one pixel of line 2
+      {0, 21, "0-3:255/1k 6-9:255/1k", 0, 12},                // line 1 whole
+      {0, 15, "0-3:255/1k 6-9:255/1k", 0, 12},                // line 1 half
+      {0, 11, "0-3:255/1k", 0, 6},
+      {1, 22, "6-9:255/1k 12-15:255/1k 18-21:255/1k", 6, 22},
+      {0, 5, "0-3:255/1k", 0, 6},
+      {0, 1, "", 0, 0},
   };
   for (const auto& c : cases) {
     edit.SetTop(c.top);
@@ -115,6 +119,46 @@ TEST(PainterTest, ScanCoversWhollyVisibleLinesOnly) {
     EXPECT_EQ(Paint(core, edit), c.expected) << "top " << c.top << " bottom " << c.bottom;
     EXPECT_EQ(core.ScanStart(), c.scanStart) << "top " << c.top << " bottom " << c.bottom;
     EXPECT_EQ(core.ScanEnd(), c.scanEnd) << "top " << c.top << " bottom " << c.bottom;
+  }
+}
+
+TEST(PainterTest, RecordsReachingBeyondTheScanAreCutToIt) {
+  // Lines "l0" to "l9", 4 characters each with the line break; lines 3 and
+  // 4 in view: the scan is [12, 20). One character more on either side
+  // keeps runs that come from above or go on below spanning lines.
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += (i > 0 ? "\r\n" : "") + std::string("l") + std::to_string(i);
+  const struct {
+    const char* name;
+    int selStart, selLength;
+    int reportFrom, reportTo;  // an OnDraw report, -1 for none
+    const char* expected;
+  } cases[] = {
+      {"whole text selected", 0, 38, -1, -1, "11-20:255/254"},
+      {"selection from above", 5, 10, -1, -1, "11-14:255/254 16-17:255/1k"},
+      {"selection below", 25, 5, -1, -1, "12-13:255/1k 16-17:255/1k"},
+      {"report over the whole text", 0, 0, 0, 37,
+       "11-11:3/0 12-13:255/1k 14-15:3/0 16-17:255/1k 18-20:3/0"},
+  };
+  for (const auto& c : cases) {
+    TColorMemoCore core;
+    AddKeywordRule(core, {"l3", "l4"});
+    if (c.reportFrom >= 0) {
+      TColorRule& reports = core.ColorRules.Add();
+      reports.KeyDrawingType = dtEventDraw;
+      core.SetColorLimMax(1);
+      core.OnDraw = [&c](TColorRule&, int fromPos, TKeyDescr* a, int& itemsCount) {
+        a[0] = TKeyDescr{c.reportFrom - fromPos, c.reportTo - fromPos, 3, 0, false};
+        itemsCount = 1;
+      };
+    }
+    FakeEdit edit(text);
+    edit.SetTop(3);
+    edit.SetBottom(21);
+    edit.SetSel(c.selStart, c.selLength);
+    EXPECT_EQ(Paint(core, edit), c.expected) << c.name;
+    EXPECT_EQ(core.ScanStart(), 12) << c.name;
+    EXPECT_EQ(core.ScanEnd(), 20) << c.name;
   }
 }
 
