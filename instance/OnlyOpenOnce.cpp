@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "display_name.h"
+
 namespace versana {
 namespace {
 
@@ -51,7 +53,8 @@ TOnlyOpenOnce::~TOnlyOpenOnce() {
 
 QString TOnlyOpenOnce::InstanceName(const QString& unique_string) {
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-  const QString display = qEnvironmentVariable("DISPLAY");
+  // One X server under two spellings (":0" and ":0.0") is one display.
+  const QString display = NormalizedX11Display(qEnvironmentVariable("DISPLAY"));
   const QString name = SafeNamePart(unique_string) + "-" + SafeNamePart(wayland) + "-" + SafeNamePart(display);
   if (name.size() <= kMaxNameLength) return name;
   const QByteArray raw = (unique_string + QChar(0) + wayland + QChar(0) + display).toUtf8();
@@ -141,7 +144,9 @@ void TOnlyOpenOnce::SignalRunningInstance(const QString& socket_path) {
 
 void TOnlyOpenOnce::BringToFront(QWidget* window) const {
   if (!window) return;
-  if (window->isMinimized()) window->showNormal();
+  // Only the minimized state goes: a window that was maximized or full
+  // screen before it was minimized comes back so.
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   if (IsAppVisible) {
     window->show();
     window->raise();
