@@ -3,13 +3,20 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "display_name.h"
 
 namespace versana {
 namespace {
@@ -36,9 +43,32 @@ QString SafeNamePart(const QString& text) {
 }  // namespace
 
 struct TOnlyOpenOnce::State {
-  std::unique_ptr<QLockFile> lock;
+  // The open lock file, locked (flock) for the life of the process; the
+  // system lets go of it however the process ends, so a crash leaves no
+  // stale lock. -1 when not held.
+  int lock = -1;
   QLocalServer* server = nullptr;
 };
+
+namespace {
+
+enum class LockResult { Held, HeldElsewhere, Unavailable };
+
+// Opens and locks `path` without waiting; `fd` keeps the open file when the
+// lock is held. The file itself stays: removing it while held would let
+// two starts lock two different files.
+LockResult LockFile(const QString& path, int& fd) {
+  const QByteArray name = QFile::encodeName(path);
+  fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return LockResult::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
+  const bool busy = errno == EWOULDBLOCK;
+  ::close(fd);
+  fd = -1;
+  return busy ? LockResult::HeldElsewhere : LockResult::Unavailable;
+}
+
+}  // namespace
 
 TOnlyOpenOnce::TOnlyOpenOnce(QObject* parent) : QObject(parent), state_(std::make_unique<State>()) {}
 
@@ -46,12 +76,13 @@ TOnlyOpenOnce::~TOnlyOpenOnce() {
   // The socket goes before the lock, so that the next start that wins the
   // lock finds no socket of ours.
   if (state_->server) state_->server->close();
-  if (state_->lock) state_->lock->unlock();
+  if (state_->lock >= 0) ::close(state_->lock);
 }
 
 QString TOnlyOpenOnce::InstanceName(const QString& unique_string) {
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-  const QString display = qEnvironmentVariable("DISPLAY");
+  // One X server under two spellings (":0" and ":0.0") is one display.
+  const QString display = NormalizedX11Display(qEnvironmentVariable("DISPLAY"));
   const QString name = SafeNamePart(unique_string) + "-" + SafeNamePart(wayland) + "-" + SafeNamePart(display);
   if (name.size() <= kMaxNameLength) return name;
   const QByteArray raw = (unique_string + QChar(0) + wayland + QChar(0) + display).toUtf8();
@@ -72,20 +103,16 @@ QString TOnlyOpenOnce::SocketPath() const {
 bool TOnlyOpenOnce::Loaded() {
   if (UniqueString.isEmpty()) UniqueString = QCoreApplication::applicationName();
   const QString base = InstanceFolder() + "/" + InstanceName(UniqueString);
-  state_->lock = std::make_unique<QLockFile>(base + ".lock");
-  // The first instance may run for days: only a lock whose process is gone
-  // (a crash) counts as stale, never an old one.
-  state_->lock->setStaleLockTime(0);
-  if (state_->lock->tryLock(0)) {
-    Listen(base + ".socket");
-    return true;
+  switch (LockFile(base + ".lock", state_->lock)) {
+    case LockResult::Held:
+      Listen(base + ".socket");
+      return true;
+    case LockResult::Unavailable:
+      // The lock cannot be made at all: run as the only instance.
+      return true;
+    case LockResult::HeldElsewhere:
+      break;
   }
-  if (state_->lock->error() != QLockFile::LockFailedError) {
-    // The lock cannot be made at all: run as the only instance.
-    state_->lock.reset();
-    return true;
-  }
-  state_->lock.reset();
   SignalRunningInstance(base + ".socket");
   return false;
 }
@@ -141,7 +168,9 @@ void TOnlyOpenOnce::SignalRunningInstance(const QString& socket_path) {
 
 void TOnlyOpenOnce::BringToFront(QWidget* window) const {
   if (!window) return;
-  if (window->isMinimized()) window->showNormal();
+  // Only the minimized state goes: a window that was maximized or full
+  // screen before it was minimized comes back so.
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   if (IsAppVisible) {
     window->show();
     window->raise();

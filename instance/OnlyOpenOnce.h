@@ -25,7 +25,8 @@ class TOnlyOpenOnce : public QObject {
   // code 0), true when this is the only instance (it now listens).
   bool Loaded();
 
-  // The answer to Activate: restores `window` when it is minimized and, when
+  // The answer to Activate: restores `window` when it is minimized, to the
+  // state it had before (maximized stays maximized), and, when
   // IsAppVisible, raises and activates it. Null does nothing.
   void BringToFront(QWidget* window) const;
 

@@ -1,10 +1,17 @@
 #include "icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace versana {
 namespace {
@@ -165,20 +172,85 @@ QPixmap Render(int index, int size) {
   return pixmap;
 }
 
+// A command's picture, made when it is first asked for and only at the size
+// asked for: the theme's icon of its name where the desktop has one (looked
+// up then), otherwise drawn here. Drawing all pictures at every size up
+// front, and looking them all up in the theme, was a sixth of the start-up.
+class CommandIconEngine : public QIconEngine {
+ public:
+  CommandIconEngine(int index, bool useTheme) : index_(index), useTheme_(useTheme) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (const QIcon& theme = Theme(); !theme.isNull()) return theme.pixmap(size, mode, state);
+    const int side = qMin(size.width(), size.height());
+    if (side <= 0) return QPixmap();
+    const auto key = std::make_tuple(side, static_cast<int>(mode));
+    auto found = drawn_.find(key);
+    if (found == drawn_.end()) found = drawn_.emplace(key, Drawn(side, mode)).first;
+    return found->second;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                      (rect.height() - shown.height()) / 2),
+                              shown),
+                        picture);
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (const QIcon& theme = Theme(); !theme.isNull()) return theme.actualSize(size, mode, state);
+    const int side = qMin(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (const QIcon& theme = Theme(); !theme.isNull()) return theme.availableSizes(mode, state);
+    return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+  }
+
+  QString key() const override { return QStringLiteral("versana-command"); }
+  QIconEngine* clone() const override { return new CommandIconEngine(*this); }
+  bool isNull() override { return false; }
+
+ private:
+  const QIcon& Theme() {
+    if (!theme_) {
+      theme_ = useTheme_ && QIcon::hasThemeIcon(kThemeNames[index_]) ? QIcon::fromTheme(kThemeNames[index_])
+                                                                     : QIcon();
+    }
+    return *theme_;
+  }
+
+  // Disabled and selected pictures are made by the style, as for any icon.
+  QPixmap Drawn(int side, QIcon::Mode mode) const {
+    QPixmap picture = Render(index_, side);
+    if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+      if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        picture = app->style()->generatedIconPixmap(mode, picture, &option);
+      }
+    }
+    return picture;
+  }
+
+  int index_;
+  bool useTheme_;
+  std::optional<QIcon> theme_;
+  std::map<std::tuple<int, int>, QPixmap> drawn_;
+};
+
 }  // namespace
 
-QIcon DrawnIcon(int index) {
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48}) icon.addPixmap(Render(index, size));
-  return icon;
-}
+QIcon DrawnIcon(int index) { return QIcon(new CommandIconEngine(index, false)); }
 
 TImageList MakeImageList() {
   TImageList images;
-  for (int i = 0; i < kImageCount; ++i) {
-    const QIcon drawn = DrawnIcon(i);
-    images.append(QIcon::hasThemeIcon(kThemeNames[i]) ? QIcon::fromTheme(kThemeNames[i]) : drawn);
-  }
+  for (int i = 0; i < kImageCount; ++i) images.append(QIcon(new CommandIconEngine(i, true)));
   return images;
 }
 

@@ -25,7 +25,9 @@ enum ImageIndex {
 
 using TImageList = QList<QIcon>;
 
-// All kImageCount pictures, in index order. Needs a QGuiApplication.
+// All kImageCount pictures, in index order. Each is looked up in the theme
+// and drawn only when first shown, at the size it is shown; showing needs a
+// QGuiApplication.
 TImageList MakeImageList();
 
 // The picture drawn by the program itself, whatever the theme offers.

@@ -1,7 +1,10 @@
 // Start-up time: from the moment a reader process is started to the first
-// paint of its main text, with a module open at a remembered place. The
-// parent starts the reader's start-up several times as child processes and
-// reports the median; the target is under 300 ms.
+// paint of its main text, with a module open at a remembered place, paired
+// run by run with a bare Qt main window with a text edit (bare_window, built
+// beside this bench). The parent starts both as child processes in turn,
+// alternating which goes first, and reports the medians and the median of
+// the pairs' ratios; the targets are under 300 ms and at most 1.3 times the
+// bare window. The reader's child also reports where its own time went.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,8 +20,14 @@
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 constexpr double kTargetMs = 300.0;
+constexpr double kTargetRatio = 1.3;
+
+QElapsedTimer sinceMain;
+
+// Milliseconds since main() began, for the child's own account.
+double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 
 // Ends the child right after the main text's first paint.
 class FirstPaint : public QObject {
@@ -39,15 +48,55 @@ class FirstPaint : public QObject {
   bool seen_ = false;
 };
 
+// Prints, before "painted", the child's phases in milliseconds since main():
+// "phases APP WINDOWS SHOWN".
 int RunChild(int argc, char* argv[], const QString& settingsFile) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
+  const double app = Now();
   versana::ReaderWindows windows;
   if (!versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, settingsFile)) return 2;
+  const double created = Now();
   FirstPaint firstPaint;
   windows.MainForm->MainMemo->viewport()->installEventFilter(&firstPaint);
   windows.MainForm->show();
+  std::printf("phases %.2f %.2f %.2f\n", app, created, Now());
+  std::fflush(stdout);
   return QApplication::exec();
+}
+
+struct Run {
+  double ms = 0;
+  std::vector<double> phases;  // the reader's only
+};
+
+// Starts `program` and times it to its "painted" line; false when it never
+// painted.
+bool TimeChild(const QString& program, const QStringList& arguments, Run& run) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QElapsedTimer timer;
+  timer.start();
+  child.start(program, arguments);
+  QByteArray output;
+  bool painted = false;
+  while (!painted && child.waitForReadyRead(10000)) {
+    output += child.readAll();
+    painted = output.contains("painted");
+  }
+  run.ms = timer.nsecsElapsed() / 1e6;
+  child.waitForFinished(10000);
+  const qsizetype at = output.indexOf("phases ");
+  if (at >= 0) {
+    const QList<QByteArray> fields = output.mid(at).split('\n').front().split(' ');
+    for (qsizetype i = 1; i < fields.size(); ++i) run.phases.push_back(fields[i].toDouble());
+  }
+  return painted;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 // A store that reopens the default module at Genesis 1.
@@ -82,6 +131,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char* argv[]) {
+  sinceMain.start();
   if (argc == 3 && QString(argv[1]) == "--child") return RunChild(1, argv, argv[2]);
 
   QCoreApplication application(argc, argv);
@@ -92,28 +142,44 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::printf("module: %s\n", versana::DefaultModuleFile(VERSANA_PROGRAM_DIR).c_str());
-  std::vector<double> times;
+  std::vector<double> reader, bare, ratios;
+  std::vector<std::vector<double>> phases(3);
   for (int run = 0; run < kRuns; ++run) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    child.start(QCoreApplication::applicationFilePath(), {"--child", settings});
-    bool painted = false;
-    while (!painted && child.waitForReadyRead(10000))
-      painted = child.readAll().contains("painted");
-    const double ms = timer.nsecsElapsed() / 1e6;
-    child.waitForFinished(10000);
+    Run ours, theirs;
+    const auto timeReader = [&] {
+      return TimeChild(QCoreApplication::applicationFilePath(), {"--child", settings}, ours);
+    };
+    const auto timeBare = [&] { return TimeChild(BARE_WINDOW, {}, theirs); };
+    // Alternating the order keeps a drift of the machine out of the ratio.
+    const bool painted = run % 2 == 0 ? timeReader() && timeBare() : timeBare() && timeReader();
     if (!painted) {
       std::fprintf(stderr, "run %d: no paint\n", run);
       return 1;
     }
-    times.push_back(ms);
+    reader.push_back(ours.ms);
+    bare.push_back(theirs.ms);
+    ratios.push_back(ours.ms / theirs.ms);
+    for (std::size_t i = 0; i < phases.size() && i < ours.phases.size(); ++i)
+      phases[i].push_back(ours.phases[i]);
   }
-  std::sort(times.begin(), times.end());
-  const double median = times[times.size() / 2];
+  const double median = Median(reader);
   std::printf("start to first paint: median %.1f ms, min %.1f ms, max %.1f ms (%d runs)\n",
-              median, times.front(), times.back(), kRuns);
+              median, *std::min_element(reader.begin(), reader.end()),
+              *std::max_element(reader.begin(), reader.end()), kRuns);
+  std::printf("bare window: median %.1f ms, min %.1f ms, max %.1f ms\n", Median(bare),
+              *std::min_element(bare.begin(), bare.end()),
+              *std::max_element(bare.begin(), bare.end()));
+  if (!phases[0].empty()) {
+    std::printf("reader's own phases since main(), medians: application %.1f ms, windows created "
+                "%.1f ms, shown %.1f ms\n",
+                Median(phases[0]), Median(phases[1]), Median(phases[2]));
+  }
+  const double ratio = Median(ratios);
+  std::printf("reader / bare window, median of %d pairs: %.2f (min %.2f, max %.2f)\n", kRuns,
+              ratio, *std::min_element(ratios.begin(), ratios.end()),
+              *std::max_element(ratios.begin(), ratios.end()));
   std::printf("target %.0f ms: %s\n", kTargetMs, median < kTargetMs ? "met" : "MISSED");
+  std::printf("target %.1f x bare window: %s\n", kTargetRatio,
+              ratio <= kTargetRatio ? "met" : "MISSED");
   return 0;
 }

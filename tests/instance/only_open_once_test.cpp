@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -12,6 +13,8 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+
+#include "display_name.h"
 
 namespace versana {
 namespace {
@@ -142,6 +145,48 @@ TEST_F(InstanceTest, OtherDisplaysAndNamesRunApart) {
   ExpectSecond({"VersanaUniqueString"}, ":78");
 }
 
+TEST_F(InstanceTest, SpellingsOfOneDisplayMeet) {
+  QProcess* first = StartFirst({"VersanaUniqueString"}, ":94");
+  ExpectSecond({"VersanaUniqueString"}, ":94.0");
+  ExpectSecond({"VersanaUniqueString"}, "unix:94.1");
+  EXPECT_TRUE(WaitForLine(first, "activated", 2)) << Output(first).toStdString();
+}
+
+// Probes started one after another but meeting the guard at one moment,
+// on a free name and on the stale lock and socket of a killed first
+// instance: exactly one finds itself first, every other ends with code 0.
+TEST_F(InstanceTest, SimultaneousStartsLeaveExactlyOneInstance) {
+  constexpr int kStarts = 6;
+  for (const bool afterCrash : {false, true}) {
+    const QString name = afterCrash ? "TogetherAfterACrash" : "Together";
+    if (afterCrash) {
+      QProcess* crashed = StartFirst({name});
+      crashed->kill();
+      ASSERT_TRUE(crashed->waitForFinished(kWaitMs));
+    }
+    // Far enough ahead for every probe to be started and waiting.
+    environment_.insert("PROBE_START_AT_MS", QString::number(QDateTime::currentMSecsSinceEpoch() + 1000));
+    std::vector<QProcess*> together;
+    for (int i = 0; i < kStarts; ++i) together.push_back(Start({name}));
+    environment_.remove("PROBE_START_AT_MS");
+    int firsts = 0;
+    for (QProcess* process : together) {
+      if (WaitForLine(process, "first")) {
+        ++firsts;
+        continue;
+      }
+      if (process->state() != QProcess::NotRunning) {
+        ASSERT_TRUE(process->waitForFinished(kWaitMs));
+      }
+      Output(process) += process->readAllStandardOutput();
+      EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(process->exitCode(), 0);
+      EXPECT_EQ(Output(process), "second\n");
+    }
+    EXPECT_EQ(firsts, 1) << name.toStdString();
+  }
+}
+
 TEST_F(InstanceTest, NamesCannotLeaveTheRuntimeFolder) {
   QProcess* first = StartFirst({"../../escape/x"}, "../d/..");
   ExpectSecond({"../../escape/x"}, "../d/..");
@@ -164,6 +209,21 @@ TEST(InstanceNameTest, IsAPlainFileNameOfBoundedLength) {
     EXPECT_LE(file.size(), 64) << file.toStdString();
   }
   EXPECT_NE(TOnlyOpenOnce::InstanceName(QString(300, 'a')), TOnlyOpenOnce::InstanceName(QString(301, 'a')));
+}
+
+TEST(DisplayNameTest, OneServerOneName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {":94", ":94"},           {":94.0", ":94"},         {":94.12", ":94"},
+      {":094", ":94"},          {":0", ":0"},             {":00.0", ":0"},
+      {"unix:94.1", ":94"},     {"box:94.0", "box:94"},   {"box.example.org:10.0", "box.example.org:10"},
+      {"[::1]:5.0", "[::1]:5"}, {"", ""},                 {"wayland-0", "wayland-0"},
+      {":x", ":x"},             {":94.", ":94."},         {":94.a", ":94.a"},
+      {"../d/..", "../d/.."},
+  };
+  for (const auto& [display, expected] : cases)
+    EXPECT_EQ(NormalizedX11Display(display).toStdString(), expected) << display;
+  EXPECT_NE(NormalizedX11Display(":94"), NormalizedX11Display(":95"));
+  EXPECT_NE(NormalizedX11Display(":94"), NormalizedX11Display("box:94"));
 }
 
 // Two guards in one process talk through the same socket, which shows the
@@ -192,6 +252,25 @@ TEST(InstanceInProcessTest, TheSignalCallsTheWindowToTheFront) {
   EXPECT_EQ(activated.count(), 1);
   EXPECT_FALSE(window.isMinimized());
   EXPECT_TRUE(window.isVisible());
+}
+
+// A minimized window comes back in the state it had before.
+TEST(InstanceInProcessTest, TheWindowComesBackAsItWasBeforeMinimizing) {
+  App();
+  TOnlyOpenOnce guard;
+  const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowMaximized, Qt::WindowFullScreen};
+  for (const Qt::WindowStates state : states) {
+    QWidget window;
+    window.resize(300, 200);
+    window.setWindowState(state);
+    window.show();
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized()) << state.toInt();
+    guard.BringToFront(&window);
+    EXPECT_FALSE(window.isMinimized()) << state.toInt();
+    EXPECT_EQ(window.windowState() & ~Qt::WindowActive, state) << state.toInt();
+    EXPECT_TRUE(window.isVisible()) << state.toInt();
+  }
 }
 
 TEST(InstanceInProcessTest, OtherTalkOnTheSocketIsIgnored) {

@@ -1,5 +1,6 @@
 // The decisions of the main window that need no window: key routing,
 // chapter steps, stored geometry, the Russian keyboard group, tab pictures.
+#include <QImage>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,29 @@ TEST(KeyboardLayoutTest, FindsTheRussianGroup) {
     for (const std::string& name : c.names) joined += name + ";";
     EXPECT_EQ(RussianGroupIndex(c.names), c.expected) << joined;
   }
+}
+
+// The drawn pictures are made at whatever size is asked for, not blank,
+// with the style's own disabled look.
+TEST(IconsTest, DrawnPicturesComeAtTheSizeAskedFor) {
+  for (int index = 0; index < kImageCount; ++index) {
+    const QIcon icon = DrawnIcon(index);
+    ASSERT_FALSE(icon.isNull()) << index;
+    for (const int side : {16, 24, 37}) {
+      const QImage image = icon.pixmap(QSize(side, side)).toImage();
+      EXPECT_EQ(image.size(), QSize(side, side)) << index << " at " << side;
+      int inked = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+      EXPECT_GT(inked, side) << index << " at " << side;
+    }
+    EXPECT_NE(icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage(),
+              icon.pixmap(QSize(24, 24)).toImage())
+        << index;
+  }
+  const TImageList images = MakeImageList();
+  ASSERT_EQ(images.size(), kImageCount);
+  for (const QIcon& icon : images) EXPECT_FALSE(icon.pixmap(QSize(24, 24)).isNull());
 }
 
 TEST(TabControlTest, TabShowsThePictureAskedForAndKeepsItsCaption) {
