@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "bible.h"
+#include "book_file.h"
 #include "book_list.h"
 #include "cli_text.h"
 #include "crossref.h"
+#include "found_verses.h"
 #include "module_list.h"
 #include "string_procs.h"
 #include "text1251.h"
+#include "utf8_writer.h"
 
 namespace versana::cli {
 namespace {
@@ -132,30 +135,6 @@ struct SearchRequest {
   std::string books;  // empty: all
 };
 
-// The verse text of a found place, as GetPassage gives it with verse
-// numbers, cut from the book already read.
-std::string FoundVerseText(TBible& bible, const TBookText& bookText, int book, int code) {
-  int b, chapter, verse;
-  SplitVerseCode(code, b, chapter, verse);
-  std::string text;
-  if (b != book) {  // numbers past 255 wrap in the code; read what it names
-    std::string reference;
-    bible.GetPassage(true, b, chapter, verse, verse, reference, text);
-    return text;
-  }
-  int to = verse;
-  int read = 0;
-  switch (bible.CutPassage(bookText, true, chapter, verse, to, text, read)) {
-    case PassageStatus::Read:
-      return text;
-    case PassageStatus::NoChapter:
-      return bible.FailureText(b, chapter, verse, to);
-    case PassageStatus::NoFirstVerse:
-      break;
-  }
-  return std::string();
-}
-
 int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   std::vector<TSearchRecord> words;
   switch (PrepareSearchWords(bible, request.term, request.exclude, request.caseSensitive, words)) {
@@ -180,35 +159,33 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   }
   int total = 0;
   std::vector<int> found;
-  TBookText bookText;
+  std::vector<TFoundLine> lines;
+  BookFile bookFile;
+  // The module's text is 1251; its UTF-8 comes from one table.
+  Utf8Writer writer(c.out, Cp1251ToUnicode);
+  FoundVersePrinter printer(bible, writer);
   bible.Searching = true;
   for (int book : books) {
     if (!bible.Searching) break;
     found.clear();
-    total += bible.SearchBook(book, words, static_cast<int>(words.size()), request.phrase,
-                              request.whole, request.caseSensitive, found);
+    lines.clear();
+    // SearchBook, with the book's bytes kept for cutting the found verses.
+    if (bookFile.Read(bible.ModuleFolder + bible.PathName[book])) {
+      total += bible.SearchBookText(book, bookFile.Data(), bookFile.Size(), words,
+                                    static_cast<int>(words.size()), request.phrase,
+                                    request.whole, request.caseSensitive, found, &lines);
+    } else {
+      bible.Searching = false;
+    }
     if (!bible.Searching) {
       c.err << "versana-cli: the search stopped in book " << book << " ("
             << ToOutput(bible.FullName[book])
             << "): its file cannot be read or a found verse has no number\n";
     }
-    if (found.empty() || !bible.ReadBookText(book, bookText)) continue;
-    // One book's lines are gathered in 1251 and converted at once.
-    std::string lines;
-    for (int code : found) {
-      int b, chapter, verse;
-      SplitVerseCode(code, b, chapter, verse);
-      std::string text = FoundVerseText(bible, bookText, book, code);
-      // Paragraph breaks would split the one line a verse gets.
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      lines += bible.FirstShortName[b] + std::to_string(chapter) + ":" + std::to_string(verse);
-      lines += '\t';
-      lines += text;
-      lines += '\n';
-    }
-    c.out << ToOutput(lines);
+    printer.PrintBook(book, bookFile.Data(), bookFile.Size(), found, lines);
   }
   bible.Searching = false;
+  writer.Flush();
   c.out.flush();
   c.err << total << " verses found\n";
   return total > 0 ? kExitOk : kExitNothing;
