@@ -60,7 +60,7 @@ class Cli : public ::testing::Test {
   // chapter of two verses, Exodus with one chapter.
   void WriteModule(const std::string& name, const std::string& title,
                    const std::vector<std::string>& chapterOne) {
-    ::mkdir((folder + name).c_str(), 0755);
+    ASSERT_EQ(std::system(("mkdir -p " + Quote(folder + name)).c_str()), 0);
     Write(name + "/versana.ini",
           CrLf({"BibleName=" + title, "ChapterSign=<h4>", "VerseSign=<p>",
                 "Alphabet=абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
@@ -74,8 +74,9 @@ class Cli : public ::testing::Test {
     Write(name + "/02.txt", CrLf({"<h4>Глава 1", "<p>1 Вот имена сынов", "<p>2 Рувим, Симеон"}));
   }
 
-  Result Run(const std::vector<std::string>& args) {
-    std::string command = Quote(cli);
+  // `environment`: assignments for env(1), such as "-u HOME X=1".
+  Result Run(const std::vector<std::string>& args, const std::string& environment = "") {
+    std::string command = (environment.empty() ? "" : "env " + environment + " ") + Quote(cli);
     for (const auto& a : args) command += " " + Quote(a);
     command += " >" + Quote(folder + "out") + " 2>" + Quote(folder + "err");
     const int status = std::system(command.c_str());
@@ -287,6 +288,53 @@ TEST_F(Cli, ModulesAndTheDefaultModuleBesideTheBinary) {
   EXPECT_EQ(Run({"passage", "1", "1", "1", "1"}).out, "1 Альфа\n(Быт1:1)\n");
   r = Run({"--module", folder + "alpha/versana.ini", "search", "альфа"});
   EXPECT_EQ(r.out, "Быт1:1\t1 Альфа\n");
+}
+
+// --module takes the description file, the module's folder, or the name of
+// a module folder beside the program or among the user's modules.
+TEST_F(Cli, ModuleArgumentNamesAFileAFolderOrAModuleByName) {
+  WriteModule("data/versana/mine", "Свой", {"<p>1 Свой текст"});
+  WriteModule("home/.local/share/versana/homely", "Домашний", {"<p>1 Домашний текст"});
+  WriteModule("data/versana/alpha", "Чужая альфа", {"<p>1 Чужая"});
+  const std::string xdg = "XDG_DATA_HOME=" + Quote(folder + "data");
+  const std::string home = "-u XDG_DATA_HOME HOME=" + Quote(folder + "home");
+  const struct {
+    std::string module;
+    std::string environment;
+    const char* out;  // the first verse of Genesis; empty: the module is not found
+  } cases[] = {
+      {folder + "alpha/versana.ini", xdg, "1 Альфа"},
+      {folder + "alpha", xdg, "1 Альфа"},
+      {folder + "alpha/", xdg, "1 Альфа"},
+      {"alpha", xdg, "1 Альфа"},  // beside the program before the user's own
+      {"mine", xdg, "1 Свой текст"},
+      {"homely", home, "1 Домашний текст"},
+      {"homely", xdg, ""},
+      {"mine", "-u XDG_DATA_HOME -u HOME", ""},
+      {"nothing", xdg, ""},
+      {folder + "data", xdg, ""},  // a folder without a description
+      {"versana/mine", "-u HOME XDG_DATA_HOME=" + Quote(folder + "data"), ""},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.module + " with " + c.environment;
+    const Result r = Run({"--module", c.module, "passage", "1", "1", "1", "1"}, c.environment);
+    if (*c.out) {
+      EXPECT_EQ(r.code, 0) << name << ": " << r.err;
+      EXPECT_EQ(r.out, std::string(c.out) + "\n(Быт1:1)\n") << name;
+    } else {
+      EXPECT_EQ(r.code, 1) << name;
+      EXPECT_EQ(r.out, "---\n") << name;
+      EXPECT_NE(r.err.find("cannot load the module " + c.module), std::string::npos)
+          << name << ": " << r.err;
+    }
+  }
+  // A name that is found nowhere: the message says where it was looked for.
+  const Result r = Run({"--module", "nothing", "search", "свет"}, xdg);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("beside this program (" + folder + ")"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("among the user's modules (" + folder + "data/versana/)"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(Cli, BrokenModulesAreReportedNotCrashedOn) {

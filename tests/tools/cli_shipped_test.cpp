@@ -148,5 +148,64 @@ TEST(CliOnShippedModules, SearchPrintsEachFoundVerseAsGetPassageCutsIt) {
   }
 }
 
+// The spans between `open` and `close` in `text` from `from` up to `to`.
+std::vector<std::string> Quoted(const std::string& text, const std::string& from,
+                                const std::string& to, char open, char close) {
+  std::vector<std::string> spans;
+  const std::size_t start = text.find(from);
+  const std::size_t stop = text.find(to, start == std::string::npos ? 0 : start);
+  if (start == std::string::npos || stop == std::string::npos) return spans;
+  for (std::size_t at = text.find(open, start); at < stop; at = text.find(open, at)) {
+    const std::size_t end = text.find(close, at + 1);
+    if (end == std::string::npos || end > stop) break;
+    spans.push_back(text.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return spans;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The references the help and the README give as examples open in both
+// shipped modules, and the README's versana-cli commands succeed.
+TEST(CliOnShippedModules, ExamplesOfTheHelpAndTheReadmeWork) {
+  const std::string help = RunCli({"--help"}).out;
+  const std::vector<std::string> helpReferences =
+      Quoted(help, "  ref ", "with the shipped kjv and web", '\'', '\'');
+  const std::string readme = ReadFile(VERSANA_SOURCE_DIR "/README.md");
+  const std::vector<std::string> readmeReferences =
+      Quoted(readme, "The address line takes references such as", "(Enter", '`', '`');
+  EXPECT_GE(helpReferences.size(), 3u) << help;
+  EXPECT_GE(readmeReferences.size(), 3u);
+  for (const auto* references : {&helpReferences, &readmeReferences}) {
+    for (const std::string& reference : *references) {
+      for (const char* module : {"kjv", "web"}) {
+        const Result r = RunCli({"--module", module, "ref", reference});
+        EXPECT_EQ(r.code, 0) << module << " '" << reference << "': " << r.err;
+        EXPECT_NE(r.out.find('\n'), std::string::npos) << module << " '" << reference << "'";
+      }
+    }
+  }
+
+  // Command lines of the README (indented, beginning with build/bin/versana-cli)
+  // run on the program folder the tests use.
+  int commands = 0;
+  std::istringstream lines(readme);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string prefix = "    build/bin/versana-cli ";
+    if (line.rfind(prefix, 0) != 0) continue;
+    ++commands;
+    const Result r = RunCli(Words(line.substr(prefix.size())));
+    EXPECT_EQ(r.code, 0) << line << ": " << r.err;
+    EXPECT_FALSE(r.out.empty()) << line;
+  }
+  EXPECT_GE(commands, 2);
+}
+
 }  // namespace
 }  // namespace versana

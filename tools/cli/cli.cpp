@@ -8,9 +8,11 @@
 #include "cli_text.h"
 #include "crossref.h"
 #include "found_verses.h"
+#include "module_argument.h"
 #include "module_list.h"
 #include "string_procs.h"
 #include "text1251.h"
+#include "user_folders.h"
 #include "utf8_writer.h"
 
 namespace versana::cli {
@@ -18,11 +20,11 @@ namespace {
 
 const char kUsage[] =
     "usage:\n"
-    "  versana-cli [--module FILE] passage BOOK CHAPTER FROM TO\n"
-    "  versana-cli [--module FILE] ref TEXT...\n"
-    "  versana-cli [--module FILE] search [--phrase] [--whole] [--case] [--exclude TEXT]\n"
-    "                                     [--books LIST] TERM...\n"
-    "  versana-cli [--module FILE] [--xref FILE] xref BOOK CHAPTER\n"
+    "  versana-cli [--module MODULE] passage BOOK CHAPTER FROM TO\n"
+    "  versana-cli [--module MODULE] ref TEXT...\n"
+    "  versana-cli [--module MODULE] search [--phrase] [--whole] [--case] [--exclude TEXT]\n"
+    "                                       [--books LIST] TERM...\n"
+    "  versana-cli [--module MODULE] [--xref FILE] xref BOOK CHAPTER\n"
     "  versana-cli modules [FOLDER]\n"
     "  versana-cli --help\n";
 
@@ -31,8 +33,12 @@ const char kHelp[] =
     "Reads Versana modules from the command line. Arguments are UTF-8; output is\n"
     "UTF-8 with LF line ends.\n"
     "\n"
-    "  --module FILE  the module's versana.ini; default: russian/versana.ini beside\n"
-    "                 this program, else the first module folder beside it by name\n"
+    "  --module MODULE  the module: the path of its versana.ini, its folder, or the\n"
+    "                 name of a module folder beside this program (kjv, web) or\n"
+    "                 among the user's modules ($XDG_DATA_HOME/versana, by default\n"
+    "                 ~/.local/share/versana), looked for in that order. Default:\n"
+    "                 russian/ beside this program, else the first module folder\n"
+    "                 beside it by name\n"
     "  --xref FILE    the cross-reference file; default: xref.dat beside this program\n"
     "\n"
     "  passage   prints verses FROM to TO (TO 1000: to the end of the chapter) as a\n"
@@ -40,9 +46,11 @@ const char kHelp[] =
     "            BOOK is a number from 1 or an abbreviation. The marker \"---\" (no\n"
     "            module or book file) or a text ending in \"???\" (no such chapter) is\n"
     "            printed as it is, exit 1; a first verse that does not exist: exit 1.\n"
-    "  ref       reads TEXT as the address line does ('Ин 3:16', 'Быт 1', '1 Кор. 13:4-7')\n"
-    "            and prints it like passage. TEXT beginning with \"?\" searches for the\n"
-    "            rest with the default options. Unreadable TEXT or no such book: exit 1.\n"
+    "  ref       reads TEXT as the address line does ('John 3:16', 'Gen 1',\n"
+    "            '1 Cor. 13:4-7' with the shipped kjv and web; a module's own\n"
+    "            abbreviations, such as 'Ин 3:16' in a Russian one) and prints it\n"
+    "            like passage. TEXT beginning with \"?\" searches for the rest with\n"
+    "            the default options. Unreadable TEXT or no such book: exit 1.\n"
     "  search    one line per found verse: reference, TAB, verse text with its number;\n"
     "            then \"N verses found\" on stderr. The words of TERM must all occur.\n"
     "            --phrase   in the order typed     --whole  as whole words\n"
@@ -54,10 +62,15 @@ const char kHelp[] =
     "  modules   one line per module folder of FOLDER (default: beside this program):\n"
     "            title, TAB, path of its versana.ini.\n"
     "\n"
-    "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n";
+    "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n"
+    "\n"
+    "Messages here are in English. The reader, versana, starts in Russian when the\n"
+    "first of LC_ALL, LC_MESSAGES and LANG that is set names a ru, uk or be locale,\n"
+    "and in English otherwise, until a language is chosen in its Language menu;\n"
+    "from then on it starts in the language chosen last.\n";
 
 struct Context {
-  std::string moduleFile;
+  std::string module;  // the --module argument; empty for the default
   std::string xrefFile;
   std::string programFolder;
   std::ostream& out;
@@ -81,8 +94,21 @@ bool Number(const std::string& text, int& value) {
 // Opens the module; false (with the reason on stderr) when it is not
 // loaded.
 bool OpenModule(Context& c, TBible& bible) {
-  const std::string path =
-      c.moduleFile.empty() ? DefaultModuleFile(c.programFolder) : c.moduleFile;
+  std::string path = DefaultModuleFile(c.programFolder);
+  if (!c.module.empty()) {
+    const std::string userFolder = UserModuleFolder();
+    path = ResolveModuleArgument(c.module, c.programFolder, userFolder);
+    if (path.empty()) {
+      c.err << "versana-cli: cannot load the module " << c.module
+            << ": no description file or module folder has that name";
+      if (c.module.find('/') == std::string::npos) {
+        c.err << ", beside this program (" << c.programFolder << ")"
+              << (userFolder.empty() ? "" : " or among the user's modules (" + userFolder + ")");
+      }
+      c.err << "\n";
+      return false;
+    }
+  }
   try {
     bible.Open(path);
   } catch (const IntegerValueError& error) {
@@ -337,8 +363,10 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder,
       return kExitOk;
     }
     if (a != "--module" && a != "--xref") return UsageError(c, "unknown option " + a);
-    if (i + 1 >= args.size()) return UsageError(c, a + " needs a FILE");
-    (a == "--module" ? c.moduleFile : c.xrefFile) = args[++i];
+    if (i + 1 >= args.size()) {
+      return UsageError(c, a + (a == "--module" ? " needs a MODULE" : " needs a FILE"));
+    }
+    (a == "--module" ? c.module : c.xrefFile) = args[++i];
   }
   if (i >= args.size()) return UsageError(c, "no command given");
   const std::vector<std::string> command(args.begin() + static_cast<std::ptrdiff_t>(i),
