@@ -6,15 +6,18 @@
 # the same text in its own format) and against grep/awk over the same book
 # files, and prints hit counts, times, ratios and peak memory.
 #
-#   bench/compare.sh [PROGRAM_FOLDER] [RUNS]
+#   bench/compare.sh [PROGRAM_FOLDER] [RUNS] [PAIRS]
 #
 # PROGRAM_FOLDER holds versana-cli and kjv/ (default: build/bin); RUNS is
-# how often each command runs (default 10; the best run counts). Needs
-# diatheke, grep, awk and GNU time (/usr/bin/time), all Debian packages.
+# how often each command runs (default 10; the best run counts); PAIRS is
+# how many paired runs measure versana-cli against grep (default 15; the
+# median of the ratios counts). Needs diatheke, grep, awk and GNU time
+# (/usr/bin/time), all Debian packages.
 set -euo pipefail
 
 dir=${1:-build/bin}
 runs=${2:-10}
+pairs=${3:-15}
 cli=$dir/versana-cli
 module=$dir/kjv
 sword=engKJV2006eb
@@ -104,6 +107,64 @@ run_search "whole word God"   1.5 -s regex -k '\bGod\b' -- --whole God -- grep_w
 echo
 printf 'diatheke multiword / versana-cli: %sx (target at least 80x): %s\n\n' "$multi_ratio" \
   "$(awk -v r="$multi_ratio" 'BEGIN { print (r >= 80) ? "ok" : "MISS" }')"
+
+# versana-cli against grep -r -F -i over the module folder, paired: the two
+# run in turn (the first of a pair alternating), each writing its lines to
+# a file (grep stops at its first match when its output is /dev/null), and
+# the ratio of each pair is taken, so a drift in the machine's speed
+# touches both sides of a ratio alike. Wall time comes from
+# EPOCHREALTIME, CPU time (user + sys, in ms steps) from bash's own `time`.
+out_a=$(mktemp) out_b=$(mktemp)
+trap 'rm -f "$out_a" "$out_b"' EXIT
+TIMEFORMAT='%3U %3S'
+
+# Runs "$@" once with its output in file $1; sets run_wall and run_cpu (s).
+timed_run() {
+  local file=$1 times; shift
+  times=$( {
+    local start=$EPOCHREALTIME
+    time "$@" >"$file" 2>/dev/null || true
+    echo "$start $EPOCHREALTIME" >&2
+  } 2>&1 ) || true
+  # "user sys start end"
+  run_wall=$(awk -v t="$times" 'BEGIN { split(t, p, " "); printf "%.6f", p[4] - p[3] }')
+  run_cpu=$(awk -v t="$times" 'BEGIN { split(t, p, " "); printf "%.3f", p[1] + p[2] }')
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.4f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+pair_search() {  # label grep-word -- cli search args
+  local label=$1 word=$2; shift 3
+  local walls=() cpus=() i wa ca wb cb
+  for ((i = 0; i < pairs; i++)); do
+    if ((i % 2 == 0)); then
+      timed_run "$out_a" "$cli" --module "$module/versana.ini" search "$@"; wa=$run_wall ca=$run_cpu
+      timed_run "$out_b" grep -r -F -i "$word" "$module"; wb=$run_wall cb=$run_cpu
+    else
+      timed_run "$out_b" grep -r -F -i "$word" "$module"; wb=$run_wall cb=$run_cpu
+      timed_run "$out_a" "$cli" --module "$module/versana.ini" search "$@"; wa=$run_wall ca=$run_cpu
+    fi
+    walls+=("$(awk -v a="$wa" -v b="$wb" 'BEGIN { printf "%.4f", a / b }')")
+    cpus+=("$(awk -v a="$ca" -v b="$cb" 'BEGIN { if (b > 0) printf "%.4f", a / b; else print "nan" }')")
+  done
+  local mw mc
+  mw=$(printf '%s\n' "${walls[@]}" | median)
+  mc=$(printf '%s\n' "${cpus[@]}" | grep -v nan | median)
+  printf '%-24s %-20s %8s %8s %10s %10s | <=1.0 x grep: %s\n' "$label" "grep '$word'" \
+    "$(wc -l <"$out_a")" "$(wc -l <"$out_b")" "$mw" "${mc:--}" "$(verdict "$mw" 1.0)"
+}
+
+printf 'versana-cli search against LC_ALL=C grep -r -F -i WORD %s, median of %s paired runs\n\n' \
+  "$module" "$pairs"
+printf '%-24s %-20s %8s %8s %10s %10s | %s\n' query grep lines:cli lines:grep wall:cli/grep \
+  cpu:cli/grep target
+printf -- '-%.0s' {1..104}; echo
+pair_search "God" God -- God
+pair_search "Melchizedek" Melchizedek -- Melchizedek
+pair_search "love world" love -- love world
+pair_search "\"in the beginning\"" "in the beginning" -- --phrase in the beginning
+pair_search "whole word God" God -- --whole God
+echo
 
 printf '%-24s %8s %8s %8s | %9s %9s %9s | %8s %8s | %s\n' \
   passage lines:cli lines:dia lines:awk cli diatheke awk cli/awk dia/cli target

@@ -48,6 +48,13 @@ struct TBookText {
   std::vector<std::size_t> VerseLines;
 };
 
+// A verse line that SearchBookText found, by offsets in the text it scanned.
+struct TFoundLine {
+  std::size_t Start;         // the line's first byte
+  std::size_t ChapterStart;  // the line after its chapter line; 0 before the first one
+  int Chapter;               // the chapter lines before it, not wrapped as in a verse code
+};
+
 // How cutting a passage out of a book ended.
 enum class PassageStatus {
   Read,        // verses were read
@@ -93,6 +100,8 @@ class TBible {
   // false when the module is not loaded, `book` is outside 1..BookQty, or
   // the file is missing or unreadable.
   bool ReadBookText(int book, TBookText& out) const;
+  // The same for a book file already read whole into `bytes`.
+  void SplitBookText(const std::string& bytes, TBookText& out) const;
 
   // The verses GetPassage would assemble from `book`, without touching the
   // recorded place. `toVerse` is raised to `fromVerse` when below it.
@@ -118,6 +127,14 @@ class TBible {
   // Searching and returns what was appended so far.
   int SearchBook(int book, const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
                  bool wholeWords, bool caseSensitive, std::vector<int>& found);
+
+  // SearchBook over a book file already read whole (`size` bytes at
+  // `text`), for a caller that goes on to cut the found verses from the same
+  // bytes. `lines`, when given, receives one entry for every code appended.
+  int SearchBookText(int book, const char* text, std::size_t size,
+                     const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
+                     bool wholeWords, bool caseSensitive, std::vector<int>& found,
+                     std::vector<TFoundLine>* lines = nullptr);
 
   // True when `line` passes every one of the first `count` words.
   bool VerseMatches(const std::string& line, const std::vector<TSearchRecord>& words, int count,

@@ -15,7 +15,16 @@ bool TBible::ReadBookText(int book, TBookText& out) const {
   out.VerseLines.clear();
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks) return false;
   const std::string path = ModuleFolder + PathName[book];
-  if (!fs_->FileExists(path) || !ReadLines(*fs_, path, out.Lines)) return false;
+  std::string bytes;
+  if (!fs_->FileExists(path) || !fs_->ReadAll(path, bytes)) return false;
+  SplitBookText(bytes, out);
+  return true;
+}
+
+void TBible::SplitBookText(const std::string& bytes, TBookText& out) const {
+  out.Lines = SplitLines(bytes);
+  out.ChapterLines.clear();
+  out.VerseLines.clear();
   const BytePattern chapterSign(ChapterSign);
   const BytePattern verseSign(VerseSign);
   for (std::size_t i = 0; i < out.Lines.size(); ++i) {
@@ -27,7 +36,6 @@ bool TBible::ReadBookText(int book, TBookText& out) const {
       out.VerseLines.push_back(i);
     }
   }
-  return true;
 }
 
 PassageStatus TBible::CutPassage(const TBookText& book, bool showVerseNumbers, int chapter,

@@ -182,19 +182,29 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
                        bool phraseSearch, bool wholeWords, bool caseSensitive,
                        std::vector<int>& found) {
   if (!IsLoaded || !Searching) return 0;
+  BorrowedBuffer raw(searchText_);
+  if (book < 1 || book > kMaxBooks || !fs_->ReadAll(ModuleFolder + PathName[book], raw.value)) {
+    Searching = false;
+    return 0;
+  }
+  return SearchBookText(book, raw.value.data(), raw.value.size(), words, count, phraseSearch,
+                        wholeWords, caseSensitive, found);
+}
+
+int TBible::SearchBookText(int book, const char* text, std::size_t size,
+                           const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
+                           bool wholeWords, bool caseSensitive, std::vector<int>& found,
+                           std::vector<TFoundLine>* lines) {
+  if (!IsLoaded || !Searching) return 0;
   if (book < 1 || book > kMaxBooks) {
     Searching = false;
     return 0;
   }
-  BorrowedBuffer raw(searchText_);
   BorrowedBuffer scratch(searchScratch_);
-  if (!fs_->ReadAll(ModuleFolder + PathName[book], raw.value)) {
-    Searching = false;
-    return 0;
-  }
   // A NUL byte ends the text.
-  const char* begin = raw.value.data();
-  const char* end = begin + std::min(raw.value.find('\0'), raw.value.size());
+  const char* begin = text;
+  const auto* nul = static_cast<const char*>(std::memchr(text, '\0', size));
+  const char* end = nul ? nul : text + size;
 
   const BytePattern chapterSign = LineSign(ChapterSign);
   const BytePattern verseSign = LineSign(VerseSign);
@@ -209,6 +219,7 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
   const std::string* leadWord = LeadWord(words, count, wholeWords);
   const BytePattern lead(leadWord ? *leadWord : std::string(), !caseSensitive);
   int chapter = 0;
+  const char* chapterStart = begin;  // the line after the last chapter line
   int matches = 0;
 
   const char* p = begin;
@@ -223,18 +234,20 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
       // Jump to the next line holding the lead word, counting the chapter
       // lines passed on the way.
       const char* hit = lead.FindIn(p, end);
-      const char* target = hit ? LineStart(hit, p) : end;
+      if (!hit) break;  // no verse of the rest can match: its chapters need no count
+      const char* target = LineStart(hit, p);
       while (const char* sign = chapterSign.FindIn(p, target)) {
         ++chapter;
         p = NextLine(LineEnd(sign, end), end);
+        chapterStart = p;
       }
       p = target;
-      if (p >= end) break;
     }
     const char* lineEnd = LineEnd(p, end);
     const std::size_t length = static_cast<std::size_t>(lineEnd - p);
     if (chapterSign.FindIn(p, lineEnd)) {
       ++chapter;
+      chapterStart = NextLine(lineEnd, end);
     } else if (verseSign.FindIn(p, lineEnd)) {
       if (LineMatches(p, length, patterns, phraseSearch, wholeWords, foldTable, scratch.value)) {
         int verse = 0;
@@ -243,6 +256,10 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
           return matches;
         }
         found.push_back(MakeVerseCode(book, chapter, verse));
+        if (lines) {
+          lines->push_back({static_cast<std::size_t>(p - begin),
+                            static_cast<std::size_t>(chapterStart - begin), chapter});
+        }
         ++matches;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "text1251.h"
 
@@ -28,24 +29,33 @@ std::string CapitalizeFirst(const std::string& text) {
 
 std::string StripMarkup(const std::string& text) {
   std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '<') {
-      const auto close = text.find('>', i + 1);
-      if (close == std::string::npos) {
-        out.append(text, i, std::string::npos);  // an unclosed "<" is no markup
-        break;
-      }
-      i = close + 1;
-    } else {
-      out += text[i++];
+  StripMarkup(text.data(), text.size(), out);
+  return out;
+}
+
+void StripMarkup(const char* text, std::size_t size, std::string& out) {
+  out.clear();
+  out.reserve(size + 1);
+  const char* p = text;
+  const char* end = text + size;
+  while (p < end) {
+    const auto* open = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+    if (!open) {
+      out.append(p, end);
+      break;
     }
+    out.append(p, open);
+    const auto* close =
+        static_cast<const char*>(std::memchr(open + 1, '>', static_cast<std::size_t>(end - open - 1)));
+    if (!close) {
+      out.append(open, end);  // an unclosed "<" is no markup
+      break;
+    }
+    p = close + 1;
   }
   if (out.size() > 2 && out[0] >= '0' && out[0] <= '9' && out[1] != ' ' && out[2] != ' ') {
     out.insert(3, 1, ' ');
   }
-  return out;
 }
 
 bool TryStrToInt(const std::string& text, int& value) {

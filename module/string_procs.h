@@ -2,6 +2,7 @@
 // sees count from 1; these functions hide that and work on whole strings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace versana {
@@ -21,6 +22,9 @@ std::string CapitalizeFirst(const std::string& text);
 // with a digit and has no blank as its second or third character, one blank
 // is inserted after its third character.
 std::string StripMarkup(const std::string& text);
+// The same for `size` bytes at `text`, written into `out` (cleared first),
+// so a loop over many lines can reuse one buffer.
+void StripMarkup(const char* text, std::size_t size, std::string& out);
 
 // Reads an integer the way module descriptions and language files write it:
 // an optional sign and decimal digits, or an optional sign, "$" and

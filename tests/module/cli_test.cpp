@@ -60,7 +60,7 @@ class Cli : public ::testing::Test {
   // chapter of two verses, Exodus with one chapter.
   void WriteModule(const std::string& name, const std::string& title,
                    const std::vector<std::string>& chapterOne) {
-    ::mkdir((folder + name).c_str(), 0755);
+    ASSERT_EQ(std::system(("mkdir -p " + Quote(folder + name)).c_str()), 0);
     Write(name + "/versana.ini",
           CrLf({"BibleName=" + title, "ChapterSign=<h4>", "VerseSign=<p>",
                 "Alphabet=абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
@@ -74,8 +74,9 @@ class Cli : public ::testing::Test {
     Write(name + "/02.txt", CrLf({"<h4>Глава 1", "<p>1 Вот имена сынов", "<p>2 Рувим, Симеон"}));
   }
 
-  Result Run(const std::vector<std::string>& args) {
-    std::string command = Quote(cli);
+  // `environment`: assignments for env(1), such as "-u HOME X=1".
+  Result Run(const std::vector<std::string>& args, const std::string& environment = "") {
+    std::string command = (environment.empty() ? "" : "env " + environment + " ") + Quote(cli);
     for (const auto& a : args) command += " " + Quote(a);
     command += " >" + Quote(folder + "out") + " 2>" + Quote(folder + "err");
     const int status = std::system(command.c_str());
@@ -155,6 +156,82 @@ TEST_F(Cli, SearchListsFoundVersesAndCountsThem) {
   }
 }
 
+// Search output pinned on modules whose verse lines do not follow the usual
+// pattern: each found verse is printed as GetPassage cuts "its" verse, which
+// is not always the line that matched (numbers that disagree with the count
+// of verse lines, lines before the first chapter, numbers past 255 that wrap
+// in the verse code, lines of markup only, paragraph skips, line ends of
+// every kind).
+TEST_F(Cli, SearchPrintsWhatGetPassageCutsForEveryFoundVerse) {
+  ::mkdir((folder + "odd").c_str(), 0755);
+  Write("odd/versana.ini",
+        CrLf({"BibleName=Странный", "ChapterSign=<h4>", "VerseSign=<p>",
+              "Alphabet=абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+              "ParagraphSkips=2", "BookQty=3", "PathName=01.txt", "FullName=Бытие",
+              "ShortName=Быт", "ChapterQty=1", "PathName=02.txt", "FullName=Исход",
+              "ShortName=Исх", "ChapterQty=257", "PathName=03.txt", "FullName=Левит",
+              "ShortName=Лев", "ChapterQty=1"}));
+  Write("odd/01.txt",
+        CrLf({"<p>1 свет до главы", "<p>2 свет тоже до главы", "<h4>Глава 1",
+              "<p>1 Первый стих свет", "Заголовок свет без знака", "<p>2 Второй <b>свет</b>",
+              "<br>", "<p>5 Пятый по номеру, третий по счёту свет",
+              "<p>4 четвёртый <p>два знака свет", "<p>", "<p>6 шестой", "<p>7 <i>незакрытый < свет",
+              "<p>12Слитно свет"}));
+  // Book 2, LF line ends: chapter 2 holds 300 verses, and the 257th chapter
+  // wraps to chapter 1 in the verse code.
+  std::string exodus = "<h4>Глава 1\n<p>1 первая ночь\n<h4>Глава 2\n";
+  for (int v = 1; v <= 300; ++v) {
+    exodus += "<p>" + std::to_string(v) + " стих " + std::to_string(v) +
+              (v == 300 ? " ночь" : "") + "\n";
+  }
+  for (int c = 3; c <= 257; ++c) {
+    exodus += "<h4>Глава " + std::to_string(c) + "\n<p>1 глава " + std::to_string(c) +
+              (c == 257 ? " ночь" : "") + "\n";
+  }
+  Write("odd/02.txt", W(exodus));
+  // Book 3, CR line ends; its second found line has no verse number.
+  Write("odd/03.txt", W("<h4>1\r<p>1 день\r<p>2 день и ночь\r<p>день без номера\r<p>4 день\r"));
+
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {{"search", "свет"},
+       "Быт0:1\t2 свет тоже до главы\n"
+       "Быт0:2\t\n"
+       "Быт1:1\t1 Первый стих свет\n"
+       "Быт1:2\t2 Второй свет\n"
+       "Быт1:5\t6 шестой\n"
+       "Быт1:4\t4 четвёртый два знака свет\n"
+       "Быт1:7\t7 незакрытый < свет\n",
+       "versana-cli: the search stopped in book 1 (Бытие): its file cannot be read or a found "
+       "verse has no number\n7 verses found\n"},
+      {{"search", "ночь"},
+       "Исх1:1\t1 первая ночь\n"
+       "Исх2:44\t44 стих 44\n"
+       "Исх1:1\t1 первая ночь\n"
+       "Лев1:2\t2 день и ночь\n",
+       "4 verses found\n"},
+      {{"search", "--whole", "--books", "3", "день"},
+       "Лев1:1\t1 день\n"
+       "Лев1:2\t2 день и ночь\n",
+       "versana-cli: the search stopped in book 3 (Левит): its file cannot be read or a found "
+       "verse has no number\n2 verses found\n"},
+  };
+  for (const auto& c : cases) {
+    std::string name;
+    for (const auto& a : c.args) name += a + " ";
+    const Result r = Run([&] {
+      std::vector<std::string> args{"--module", folder + "odd/versana.ini"};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      return args;
+    }());
+    EXPECT_EQ(r.out, c.out) << name;
+    EXPECT_EQ(r.err, c.err) << name;
+  }
+}
+
 TEST_F(Cli, RefusedSearchesAndBadArgumentsExitWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"search", "!!!"},
@@ -211,6 +288,53 @@ TEST_F(Cli, ModulesAndTheDefaultModuleBesideTheBinary) {
   EXPECT_EQ(Run({"passage", "1", "1", "1", "1"}).out, "1 Альфа\n(Быт1:1)\n");
   r = Run({"--module", folder + "alpha/versana.ini", "search", "альфа"});
   EXPECT_EQ(r.out, "Быт1:1\t1 Альфа\n");
+}
+
+// --module takes the description file, the module's folder, or the name of
+// a module folder beside the program or among the user's modules.
+TEST_F(Cli, ModuleArgumentNamesAFileAFolderOrAModuleByName) {
+  WriteModule("data/versana/mine", "Свой", {"<p>1 Свой текст"});
+  WriteModule("home/.local/share/versana/homely", "Домашний", {"<p>1 Домашний текст"});
+  WriteModule("data/versana/alpha", "Чужая альфа", {"<p>1 Чужая"});
+  const std::string xdg = "XDG_DATA_HOME=" + Quote(folder + "data");
+  const std::string home = "-u XDG_DATA_HOME HOME=" + Quote(folder + "home");
+  const struct {
+    std::string module;
+    std::string environment;
+    const char* out;  // the first verse of Genesis; empty: the module is not found
+  } cases[] = {
+      {folder + "alpha/versana.ini", xdg, "1 Альфа"},
+      {folder + "alpha", xdg, "1 Альфа"},
+      {folder + "alpha/", xdg, "1 Альфа"},
+      {"alpha", xdg, "1 Альфа"},  // beside the program before the user's own
+      {"mine", xdg, "1 Свой текст"},
+      {"homely", home, "1 Домашний текст"},
+      {"homely", xdg, ""},
+      {"mine", "-u XDG_DATA_HOME -u HOME", ""},
+      {"nothing", xdg, ""},
+      {folder + "data", xdg, ""},  // a folder without a description
+      {"versana/mine", "-u HOME XDG_DATA_HOME=" + Quote(folder + "data"), ""},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.module + " with " + c.environment;
+    const Result r = Run({"--module", c.module, "passage", "1", "1", "1", "1"}, c.environment);
+    if (*c.out) {
+      EXPECT_EQ(r.code, 0) << name << ": " << r.err;
+      EXPECT_EQ(r.out, std::string(c.out) + "\n(Быт1:1)\n") << name;
+    } else {
+      EXPECT_EQ(r.code, 1) << name;
+      EXPECT_EQ(r.out, "---\n") << name;
+      EXPECT_NE(r.err.find("cannot load the module " + c.module), std::string::npos)
+          << name << ": " << r.err;
+    }
+  }
+  // A name that is found nowhere: the message says where it was looked for.
+  const Result r = Run({"--module", "nothing", "search", "свет"}, xdg);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("beside this program (" + folder + ")"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("among the user's modules (" + folder + "data/versana/)"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(Cli, BrokenModulesAreReportedNotCrashedOn) {

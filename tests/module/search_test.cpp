@@ -181,6 +181,46 @@ TEST_F(Search, FindsVersesWithTheirChapterAndNumber) {
   }
 }
 
+// SearchBookText finds what SearchBook finds in the same bytes and tells
+// where each found line and its chapter begin, with the chapter count not
+// wrapped; a NUL byte ends the text.
+TEST_F(Search, SearchBookTextReportsWhereTheFoundLinesLie) {
+  std::string text;
+  std::vector<TFoundLine> expected;
+  const auto add = [&text](const std::string& utf8) { text += W(utf8); };
+  expected.push_back({text.size(), 0, 0});
+  add("<p>1 бог\r\n<h4>1\n");
+  const std::size_t chapterOne = text.size();
+  expected.push_back({text.size(), chapterOne, 1});
+  add("<p>1 Бог\r<p>2 нет\r\n");
+  expected.push_back({text.size(), chapterOne, 1});
+  add("<p>3 бог\n");
+  for (int c = 2; c <= 257; ++c) add("<h4>" + std::to_string(c) + "\r\n");
+  expected.push_back({text.size(), text.size(), 257});
+  add("<p>1 богатство\n");
+  text += std::string(1, '\0') + W("<p>2 бог\n");
+  fs.Add("/m/01.txt", text);
+
+  std::vector<TSearchRecord> words;
+  ASSERT_EQ(PrepareSearchWords(bible, W("бог"), "", false, words), SearchTermStatus::Ok);
+  bible.Searching = true;
+  std::vector<int> byFile;
+  bible.SearchBook(1, words, static_cast<int>(words.size()), false, false, false, byFile);
+  std::vector<int> found;
+  std::vector<TFoundLine> lines;
+  EXPECT_EQ(bible.SearchBookText(1, text.data(), text.size(), words,
+                                 static_cast<int>(words.size()), false, false, false, found,
+                                 &lines),
+            4);
+  EXPECT_EQ(found, byFile);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].Start, expected[i].Start) << i;
+    EXPECT_EQ(lines[i].ChapterStart, expected[i].ChapterStart) << i;
+    EXPECT_EQ(lines[i].Chapter, expected[i].Chapter) << i;
+  }
+}
+
 TEST_F(Search, LargeNumbersWrapInTheVerseCode) {
   std::string text = W("<h4>1\r\n<p>300 слово\r\n");
   fs.Add("/m/01.txt", text);

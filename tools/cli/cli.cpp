@@ -3,23 +3,28 @@
 #include <functional>
 
 #include "bible.h"
+#include "book_file.h"
 #include "book_list.h"
 #include "cli_text.h"
 #include "crossref.h"
+#include "found_verses.h"
+#include "module_argument.h"
 #include "module_list.h"
 #include "string_procs.h"
 #include "text1251.h"
+#include "user_folders.h"
+#include "utf8_writer.h"
 
 namespace versana::cli {
 namespace {
 
 const char kUsage[] =
     "usage:\n"
-    "  versana-cli [--module FILE] passage BOOK CHAPTER FROM TO\n"
-    "  versana-cli [--module FILE] ref TEXT...\n"
-    "  versana-cli [--module FILE] search [--phrase] [--whole] [--case] [--exclude TEXT]\n"
-    "                                     [--books LIST] TERM...\n"
-    "  versana-cli [--module FILE] [--xref FILE] xref BOOK CHAPTER\n"
+    "  versana-cli [--module MODULE] passage BOOK CHAPTER FROM TO\n"
+    "  versana-cli [--module MODULE] ref TEXT...\n"
+    "  versana-cli [--module MODULE] search [--phrase] [--whole] [--case] [--exclude TEXT]\n"
+    "                                       [--books LIST] TERM...\n"
+    "  versana-cli [--module MODULE] [--xref FILE] xref BOOK CHAPTER\n"
     "  versana-cli modules [FOLDER]\n"
     "  versana-cli --help\n";
 
@@ -28,8 +33,12 @@ const char kHelp[] =
     "Reads Versana modules from the command line. Arguments are UTF-8; output is\n"
     "UTF-8 with LF line ends.\n"
     "\n"
-    "  --module FILE  the module's versana.ini; default: russian/versana.ini beside\n"
-    "                 this program, else the first module folder beside it by name\n"
+    "  --module MODULE  the module: the path of its versana.ini, its folder, or the\n"
+    "                 name of a module folder beside this program (kjv, web) or\n"
+    "                 among the user's modules ($XDG_DATA_HOME/versana, by default\n"
+    "                 ~/.local/share/versana), looked for in that order. Default:\n"
+    "                 russian/ beside this program, else the first module folder\n"
+    "                 beside it by name\n"
     "  --xref FILE    the cross-reference file; default: xref.dat beside this program\n"
     "\n"
     "  passage   prints verses FROM to TO (TO 1000: to the end of the chapter) as a\n"
@@ -37,9 +46,11 @@ const char kHelp[] =
     "            BOOK is a number from 1 or an abbreviation. The marker \"---\" (no\n"
     "            module or book file) or a text ending in \"???\" (no such chapter) is\n"
     "            printed as it is, exit 1; a first verse that does not exist: exit 1.\n"
-    "  ref       reads TEXT as the address line does ('Ин 3:16', 'Быт 1', '1 Кор. 13:4-7')\n"
-    "            and prints it like passage. TEXT beginning with \"?\" searches for the\n"
-    "            rest with the default options. Unreadable TEXT or no such book: exit 1.\n"
+    "  ref       reads TEXT as the address line does ('John 3:16', 'Gen 1',\n"
+    "            '1 Cor. 13:4-7' with the shipped kjv and web; a module's own\n"
+    "            abbreviations, such as 'Ин 3:16' in a Russian one) and prints it\n"
+    "            like passage. TEXT beginning with \"?\" searches for the rest with\n"
+    "            the default options. Unreadable TEXT or no such book: exit 1.\n"
     "  search    one line per found verse: reference, TAB, verse text with its number;\n"
     "            then \"N verses found\" on stderr. The words of TERM must all occur.\n"
     "            --phrase   in the order typed     --whole  as whole words\n"
@@ -51,10 +62,15 @@ const char kHelp[] =
     "  modules   one line per module folder of FOLDER (default: beside this program):\n"
     "            title, TAB, path of its versana.ini.\n"
     "\n"
-    "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n";
+    "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n"
+    "\n"
+    "Messages here are in English. The reader, versana, starts in Russian when the\n"
+    "first of LC_ALL, LC_MESSAGES and LANG that is set names a ru, uk or be locale,\n"
+    "and in English otherwise, until a language is chosen in its Language menu;\n"
+    "from then on it starts in the language chosen last.\n";
 
 struct Context {
-  std::string moduleFile;
+  std::string module;  // the --module argument; empty for the default
   std::string xrefFile;
   std::string programFolder;
   std::ostream& out;
@@ -78,8 +94,21 @@ bool Number(const std::string& text, int& value) {
 // Opens the module; false (with the reason on stderr) when it is not
 // loaded.
 bool OpenModule(Context& c, TBible& bible) {
-  const std::string path =
-      c.moduleFile.empty() ? DefaultModuleFile(c.programFolder) : c.moduleFile;
+  std::string path = DefaultModuleFile(c.programFolder);
+  if (!c.module.empty()) {
+    const std::string userFolder = UserModuleFolder();
+    path = ResolveModuleArgument(c.module, c.programFolder, userFolder);
+    if (path.empty()) {
+      c.err << "versana-cli: cannot load the module " << c.module
+            << ": no description file or module folder has that name";
+      if (c.module.find('/') == std::string::npos) {
+        c.err << ", beside this program (" << c.programFolder << ")"
+              << (userFolder.empty() ? "" : " or among the user's modules (" + userFolder + ")");
+      }
+      c.err << "\n";
+      return false;
+    }
+  }
   try {
     bible.Open(path);
   } catch (const IntegerValueError& error) {
@@ -132,30 +161,6 @@ struct SearchRequest {
   std::string books;  // empty: all
 };
 
-// The verse text of a found place, as GetPassage gives it with verse
-// numbers, cut from the book already read.
-std::string FoundVerseText(TBible& bible, const TBookText& bookText, int book, int code) {
-  int b, chapter, verse;
-  SplitVerseCode(code, b, chapter, verse);
-  std::string text;
-  if (b != book) {  // numbers past 255 wrap in the code; read what it names
-    std::string reference;
-    bible.GetPassage(true, b, chapter, verse, verse, reference, text);
-    return text;
-  }
-  int to = verse;
-  int read = 0;
-  switch (bible.CutPassage(bookText, true, chapter, verse, to, text, read)) {
-    case PassageStatus::Read:
-      return text;
-    case PassageStatus::NoChapter:
-      return bible.FailureText(b, chapter, verse, to);
-    case PassageStatus::NoFirstVerse:
-      break;
-  }
-  return std::string();
-}
-
 int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   std::vector<TSearchRecord> words;
   switch (PrepareSearchWords(bible, request.term, request.exclude, request.caseSensitive, words)) {
@@ -180,35 +185,33 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   }
   int total = 0;
   std::vector<int> found;
-  TBookText bookText;
+  std::vector<TFoundLine> lines;
+  BookFile bookFile;
+  // The module's text is 1251; its UTF-8 comes from one table.
+  Utf8Writer writer(c.out, Cp1251ToUnicode);
+  FoundVersePrinter printer(bible, writer);
   bible.Searching = true;
   for (int book : books) {
     if (!bible.Searching) break;
     found.clear();
-    total += bible.SearchBook(book, words, static_cast<int>(words.size()), request.phrase,
-                              request.whole, request.caseSensitive, found);
+    lines.clear();
+    // SearchBook, with the book's bytes kept for cutting the found verses.
+    if (bookFile.Read(bible.ModuleFolder + bible.PathName[book])) {
+      total += bible.SearchBookText(book, bookFile.Data(), bookFile.Size(), words,
+                                    static_cast<int>(words.size()), request.phrase,
+                                    request.whole, request.caseSensitive, found, &lines);
+    } else {
+      bible.Searching = false;
+    }
     if (!bible.Searching) {
       c.err << "versana-cli: the search stopped in book " << book << " ("
             << ToOutput(bible.FullName[book])
             << "): its file cannot be read or a found verse has no number\n";
     }
-    if (found.empty() || !bible.ReadBookText(book, bookText)) continue;
-    // One book's lines are gathered in 1251 and converted at once.
-    std::string lines;
-    for (int code : found) {
-      int b, chapter, verse;
-      SplitVerseCode(code, b, chapter, verse);
-      std::string text = FoundVerseText(bible, bookText, book, code);
-      // Paragraph breaks would split the one line a verse gets.
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      lines += bible.FirstShortName[b] + std::to_string(chapter) + ":" + std::to_string(verse);
-      lines += '\t';
-      lines += text;
-      lines += '\n';
-    }
-    c.out << ToOutput(lines);
+    printer.PrintBook(book, bookFile.Data(), bookFile.Size(), found, lines);
   }
   bible.Searching = false;
+  writer.Flush();
   c.out.flush();
   c.err << total << (total == 1 ? " verse found\n" : " verses found\n");
   return total > 0 ? kExitOk : kExitNothing;
@@ -360,8 +363,10 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder,
       return kExitOk;
     }
     if (a != "--module" && a != "--xref") return UsageError(c, "unknown option " + a);
-    if (i + 1 >= args.size()) return UsageError(c, a + " needs a FILE");
-    (a == "--module" ? c.moduleFile : c.xrefFile) = args[++i];
+    if (i + 1 >= args.size()) {
+      return UsageError(c, a + (a == "--module" ? " needs a MODULE" : " needs a FILE"));
+    }
+    (a == "--module" ? c.module : c.xrefFile) = args[++i];
   }
   if (i >= args.size()) return UsageError(c, "no command given");
   const std::vector<std::string> command(args.begin() + static_cast<std::ptrdiff_t>(i),

@@ -1,0 +1,211 @@
+// versana-cli on the modules the build ships (kjv/ and web/ in the program
+// folder): its search output against the core's own cutting of every found
+// verse, and the references that its help and the README offer as examples.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bible.h"
+#include "crossref.h"
+#include "text1251.h"
+
+namespace versana {
+namespace {
+
+std::string ProgramDir() {
+  const char* dir = std::getenv("VERSANA_PROGRAM_DIR");
+  return dir != nullptr ? dir : "";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result RunCli(const std::vector<std::string>& args) {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/versana-cli-shipped-XXXXXX";
+    return std::string(mkdtemp(pattern)) + "/";
+  }();
+  std::string command = Quote(VERSANA_CLI);
+  for (const auto& a : args) command += " " + Quote(a);
+  command += " >" + Quote(folder + "out") + " 2>" + Quote(folder + "err");
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder + "out"),
+          ReadFile(folder + "err")};
+}
+
+// What `versana-cli search` prints, made the plain way: every book searched,
+// read again whole, and each found verse cut by the rules of GetPassage.
+std::string ExpectedSearchOutput(const std::string& moduleFile, const std::string& term,
+                                 bool phrase, bool whole, int& verses) {
+  TBible bible;
+  bible.Open(moduleFile);
+  std::vector<TSearchRecord> words;
+  std::string term1251;
+  EXPECT_TRUE(Utf8ToCp1251(term, term1251));
+  EXPECT_EQ(PrepareSearchWords(bible, term1251, "", false, words), SearchTermStatus::Ok);
+  std::string lines;
+  verses = 0;
+  bible.Searching = true;
+  for (int book = 1; book <= bible.BookQty && bible.Searching; ++book) {
+    std::vector<int> found;
+    verses += bible.SearchBook(book, words, static_cast<int>(words.size()), phrase, whole,
+                               false, found);
+    TBookText bookText;
+    if (found.empty() || !bible.ReadBookText(book, bookText)) continue;
+    for (int code : found) {
+      int b, chapter, verse;
+      SplitVerseCode(code, b, chapter, verse);
+      std::string text, reference;
+      if (b != book) {
+        bible.GetPassage(true, b, chapter, verse, verse, reference, text);
+      } else {
+        int to = verse, read = 0;
+        if (bible.CutPassage(bookText, true, chapter, verse, to, text, read) ==
+            PassageStatus::NoChapter) {
+          text = bible.FailureText(b, chapter, verse, to);
+        }
+      }
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      lines += bible.FirstShortName[b] + std::to_string(chapter) + ":" + std::to_string(verse) +
+               "\t" + text + "\n";
+    }
+  }
+  std::string noCr;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!(lines[i] == '\r' && i + 1 < lines.size() && lines[i + 1] == '\n')) noCr += lines[i];
+  }
+  return Cp1251ToUtf8(noCr);
+}
+
+// The first line where two outputs part, for a readable failure.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return "";
+  const auto lineOf = [i](const std::string& s) {
+    const std::size_t from = s.rfind('\n', i == 0 ? 0 : i - 1);
+    const std::size_t start = from == std::string::npos || i == 0 ? 0 : from + 1;
+    return s.substr(start, s.find('\n', start) - start);
+  };
+  return "'" + lineOf(a) + "' instead of '" + lineOf(b) + "'";
+}
+
+// Every query kind the benchmark times, on both shipped texts.
+TEST(CliOnShippedModules, SearchPrintsEachFoundVerseAsGetPassageCutsIt) {
+  const struct {
+    const char* module;
+    std::vector<std::string> options;
+    std::string term;
+    int verses;
+  } cases[] = {
+      {"kjv", {}, "God", 4118},
+      {"kjv", {}, "Melchizedek", 2},
+      {"kjv", {}, "love world", 17},
+      {"kjv", {"--phrase"}, "in the beginning", 27},
+      {"kjv", {"--whole"}, "God", 3893},
+      {"web", {}, "God", -1},
+      {"web", {"--whole"}, "Lord", -1},
+  };
+  for (const auto& c : cases) {
+    const std::string moduleFile = ProgramDir() + "/" + c.module + "/versana.ini";
+    const bool phrase = !c.options.empty() && c.options[0] == "--phrase";
+    const bool whole = !c.options.empty() && c.options[0] == "--whole";
+    std::vector<std::string> args{"--module", moduleFile, "search"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(c.term);
+    const std::string name = std::string(c.module) + " " + c.term;
+    const Result r = RunCli(args);
+    int verses = 0;
+    const std::string expected = ExpectedSearchOutput(moduleFile, c.term, phrase, whole, verses);
+    if (c.verses >= 0) {
+      EXPECT_EQ(verses, c.verses) << name;
+    }
+    EXPECT_GT(verses, 0) << name;
+    EXPECT_EQ(r.code, 0) << name;
+    EXPECT_EQ(r.err, std::to_string(verses) + " verses found\n") << name;
+    EXPECT_EQ(FirstDifference(r.out, expected), "") << name;
+  }
+}
+
+// The spans between `open` and `close` in `text` from `from` up to `to`.
+std::vector<std::string> Quoted(const std::string& text, const std::string& from,
+                                const std::string& to, char open, char close) {
+  std::vector<std::string> spans;
+  const std::size_t start = text.find(from);
+  const std::size_t stop = text.find(to, start == std::string::npos ? 0 : start);
+  if (start == std::string::npos || stop == std::string::npos) return spans;
+  for (std::size_t at = text.find(open, start); at < stop; at = text.find(open, at)) {
+    const std::size_t end = text.find(close, at + 1);
+    if (end == std::string::npos || end > stop) break;
+    spans.push_back(text.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return spans;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The references the help and the README give as examples open in both
+// shipped modules, and the README's versana-cli commands succeed.
+TEST(CliOnShippedModules, ExamplesOfTheHelpAndTheReadmeWork) {
+  const std::string help = RunCli({"--help"}).out;
+  const std::vector<std::string> helpReferences =
+      Quoted(help, "  ref ", "with the shipped kjv and web", '\'', '\'');
+  const std::string readme = ReadFile(VERSANA_SOURCE_DIR "/README.md");
+  const std::vector<std::string> readmeReferences =
+      Quoted(readme, "The address line takes references such as", "(Enter", '`', '`');
+  EXPECT_GE(helpReferences.size(), 3u) << help;
+  EXPECT_GE(readmeReferences.size(), 3u);
+  for (const auto* references : {&helpReferences, &readmeReferences}) {
+    for (const std::string& reference : *references) {
+      for (const char* module : {"kjv", "web"}) {
+        const Result r = RunCli({"--module", module, "ref", reference});
+        EXPECT_EQ(r.code, 0) << module << " '" << reference << "': " << r.err;
+        EXPECT_NE(r.out.find('\n'), std::string::npos) << module << " '" << reference << "'";
+      }
+    }
+  }
+
+  // Command lines of the README (indented, beginning with build/bin/versana-cli)
+  // run on the program folder the tests use.
+  int commands = 0;
+  std::istringstream lines(readme);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string prefix = "    build/bin/versana-cli ";
+    if (line.rfind(prefix, 0) != 0) continue;
+    ++commands;
+    const Result r = RunCli(Words(line.substr(prefix.size())));
+    EXPECT_EQ(r.code, 0) << line << ": " << r.err;
+    EXPECT_FALSE(r.out.empty()) << line;
+  }
+  EXPECT_GE(commands, 2);
+}
+
+}  // namespace
+}  // namespace versana
