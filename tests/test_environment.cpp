@@ -1,6 +1,7 @@
 // The environment every test executable sets up before main, so that a test
 // behaves the same under ctest and when run by hand.
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -15,6 +16,9 @@ struct TestEnvironment {
     // meets a reader the user has open.
     char runtime[] = "/tmp/versana-test-XXXXXX";
     if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);
+    // Nor does a test list the user's own modules: their folder is one of
+    // the test's, empty until a test writes there.
+    setenv("XDG_DATA_HOME", (std::string(runtime) + "/data").c_str(), 1);
   }
 };
 

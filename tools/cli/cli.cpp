@@ -6,9 +6,11 @@
 #include "book_list.h"
 #include "cli_text.h"
 #include "crossref.h"
+#include "all_modules.h"
 #include "module_list.h"
 #include "string_procs.h"
 #include "text1251.h"
+#include "user_folders.h"
 
 namespace versana::cli {
 namespace {
@@ -28,9 +30,12 @@ const char kHelp[] =
     "Reads Versana modules from the command line. Arguments are UTF-8; output is\n"
     "UTF-8 with LF line ends.\n"
     "\n"
-    "  --module FILE  the module's versana.ini; default: russian/versana.ini beside\n"
-    "                 this program, else the first module folder beside it by name\n"
-    "  --xref FILE    the cross-reference file; default: xref.dat beside this program\n"
+    "  --module FILE  the module's versana.ini; default: russian/versana.ini in the\n"
+    "                 program folder, else its first module folder by name\n"
+    "  --xref FILE    the cross-reference file; default: xref.dat in the program folder\n"
+    "\n"
+    "The program folder is this program's own in a build folder, and\n"
+    "<prefix>/share/versana when installed in <prefix>/bin.\n"
     "\n"
     "  passage   prints verses FROM to TO (TO 1000: to the end of the chapter) as a\n"
     "            reading page holds them: the passage, then \"(\" reference \")\".\n"
@@ -48,8 +53,9 @@ const char kHelp[] =
     "            Exit 0 when found, 1 when nothing, 2 when the search is refused.\n"
     "  xref      the cross-references of a chapter: one line per verse, its parallels\n"
     "            under it indented by two blanks; exit 1 when the chapter has none.\n"
-    "  modules   one line per module folder of FOLDER (default: beside this program):\n"
-    "            title, TAB, path of its versana.ini.\n"
+    "  modules   one line per module folder of FOLDER: title, TAB, path of its\n"
+    "            versana.ini. Without FOLDER: the shipped modules, then the user's own\n"
+    "            in $XDG_DATA_HOME/versana (default ~/.local/share/versana).\n"
     "\n"
     "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n";
 
@@ -339,7 +345,9 @@ int XrefCommand(Context& c, const std::vector<std::string>& args) {
 int ModulesCommand(Context& c, const std::vector<std::string>& args) {
   if (args.size() > 2) return UsageError(c, "modules takes at most one FOLDER");
   const std::string folder = args.size() == 2 ? args[1] : c.programFolder;
-  const std::vector<std::string> files = ListModuleFiles(folder);
+  const std::vector<std::string> files = args.size() == 2
+                                             ? ListModuleFiles(folder)
+                                             : ListAllModuleFiles(folder, UserModuleFolder());
   for (const std::string& file : files) {
     c.out << ToOutput(ReadModuleName(file)) << '\t' << file << '\n';
   }
