@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "font_as_drawn.h"
 #include "reading_font.h"
 
 namespace versana {
@@ -48,9 +49,24 @@ TEST(ReadingFontTest, AMissingFamilyGivesWayToSerifKeepingSizeAndStyle) {
 }
 
 TEST(ReadingFontTest, TheFontChooserOffersTheFontInUse) {
-  const QFont font = InstalledReadingFont(QFont("No Such Family 7f3a"));
-  QFontDialog dialog(font);
-  EXPECT_EQ(dialog.currentFont().family(), SystemSerifFamily());
+  // The family and the face: a regular font is not offered as an italic
+  // or a condensed face of its family.
+  for (const bool bold : {false, true}) {
+    QFont font = InstalledReadingFont(QFont("No Such Family 7f3a"));
+    font.setPixelSize(19);
+    font.setBold(bold);
+    const QFontInfo drawn(font);
+    QFontDialog dialog(FontAsDrawn(font));
+    const QFont offered = dialog.currentFont();
+    EXPECT_EQ(offered.family(), SystemSerifFamily()) << bold;
+    EXPECT_EQ(QFontInfo(offered).styleName(), drawn.styleName()) << bold;
+    EXPECT_FALSE(QFontInfo(offered).italic()) << bold;
+    EXPECT_EQ(QFontInfo(offered).bold(), bold);
+  }
+  // A style the font names already is kept.
+  QFont named("DejaVu Sans");
+  named.setStyleName("Bold");
+  EXPECT_EQ(FontAsDrawn(named).styleName(), "Bold");
 }
 
 }  // namespace
