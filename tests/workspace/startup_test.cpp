@@ -87,7 +87,7 @@ TEST_F(StartupTest, ALastModuleThatIsGoneFallsBackToTheDefaultAtTheLastPlace) {
 }
 
 TEST_F(StartupTest, AModuleWithADesiredFontShowsTheLastPlaceInIt) {
-  WriteDefaultModule({"DesiredFontName=DejaVu Serif", "DesiredFontCharset=204"});
+  WriteDefaultModule({"DesiredFontName=DejaVu Sans Mono", "DesiredFontCharset=204"});
   {
     TSettingsStore store(SettingsPath());
     ASSERT_TRUE(store.OpenForWriting());
@@ -104,8 +104,10 @@ TEST_F(StartupTest, AModuleWithADesiredFontShowsTheLastPlaceInIt) {
   }
   Start(false);
   EXPECT_TRUE(form_->Page().UseDesiredFont);
-  EXPECT_EQ(form_->MainMemo->font().family(), "DejaVu Serif");
-  EXPECT_NE(form_->MemoFontName, "DejaVu Serif");
+  // Not the reader's own font, which is the designed one or the serif
+  // standing in for it.
+  EXPECT_EQ(form_->MainMemo->font().family(), "DejaVu Sans Mono");
+  EXPECT_NE(form_->MemoFontName, "DejaVu Sans Mono");
 }
 
 TEST_F(StartupTest, AModuleThatCannotBeReadIsReportedAndStartUpGoesOn) {
