@@ -1,7 +1,9 @@
 // The environment every test executable sets up before main, so that a test
 // behaves the same under ctest and when run by hand.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -15,11 +17,23 @@ struct TestEnvironment {
     // folder of its own (the processes a test starts inherit it), and none
     // meets a reader the user has open.
     char runtime[] = "/tmp/versana-test-XXXXXX";
-    if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);
+    if (mkdtemp(runtime) != nullptr) {
+      runtime_ = runtime;
+      setenv("XDG_RUNTIME_DIR", runtime, 1);
+    }
     // Nor does a test list the user's own modules: their folder is one of
     // the test's, empty until a test writes there.
     setenv("XDG_DATA_HOME", (std::string(runtime) + "/data").c_str(), 1);
   }
+
+  // The folder goes with the process: a run starts hundreds of them.
+  ~TestEnvironment() {
+    if (runtime_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(runtime_, ignored);
+  }
+
+  std::string runtime_;
 };
 
 const TestEnvironment environment;
@@ -27,4 +41,6 @@ const TestEnvironment environment;
 }  // namespace
 
 // Leaks of system libraries that Qt loads once per process; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
