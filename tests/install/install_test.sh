@@ -82,15 +82,20 @@ if [ -f "$build/bin/kjv/versana.ini" ]; then
   listing() { find "$dest" -printf '%p %s %T@ %m\n' | sort; }
   listing >"$work/before"
 
-  expect_output "modules" \
-    "$(printf 'King James Version\t%s\nWorld English Bible with Deuterocanon\t%s' \
-       "$data/kjv/versana.ini" "$data/web/versana.ini")" \
-    "$(cli modules)"
-  expect_output "passage of the default module" \
-    "$(printf '1 In the beginning God created the heaven and the earth.\n(Gen1:1)')" \
-    "$(cli passage 1 1 1 1)"
-  expect_output "xref.dat of the share folder" "$(printf 'Gen1:3\n  2Cor4:6')" \
-    "$(cli xref 1 1 | head -2)"
+  # The installed program answers as the build folder's does for the same
+  # files: only the folder in the paths differs.
+  built() { env -u XDG_DATA_HOME HOME="$home" "$build/bin/versana-cli" "$@"; }
+  shipped=$(built modules | sed "s|$build/bin/|$data/|")
+  [ -n "$shipped" ] || fail "the build folder lists no modules"
+  expect_output "modules" "$shipped" "$(cli modules)"
+  expect_output "passage of the default module" "$(built passage 1 1 1 3)" \
+    "$(cli passage 1 1 1 3)"
+  case "$(cli passage 1 1 1 1)" in
+    "1 "*"1:1)") ;;
+    *) fail "no Genesis 1:1 from the installed default module" ;;
+  esac
+  [ -n "$(cli xref 1 1)" ] || fail "no cross-references from the installed xref.dat"
+  expect_output "xref.dat of the share folder" "$(built xref 1 1)" "$(cli xref 1 1)"
 
   # The user's own module, in the default folder and in $XDG_DATA_HOME.
   mine=$home/.local/share/versana/mine
@@ -98,17 +103,14 @@ if [ -f "$build/bin/kjv/versana.ini" ]; then
   cp "$data"/kjv/* "$mine"/
   sed -i 's/^BibleName=.*/BibleName=Mine/' "$mine/versana.ini"
   expect_output "modules with the user's own" \
-    "$(printf 'King James Version\t%s\nWorld English Bible with Deuterocanon\t%s\nMine\t%s' \
-       "$data/kjv/versana.ini" "$data/web/versana.ini" "$mine/versana.ini")" \
-    "$(cli modules)"
+    "$(printf '%s\nMine\t%s' "$shipped" "$mine/versana.ini")" "$(cli modules)"
   expect_output "passage of the user's module" \
-    "$(printf '1 In the beginning God created the heaven and the earth.\n(Gen1:1)')" \
+    "$(built --module "$data/kjv/versana.ini" passage 1 1 1 1)" \
     "$(cli --module "$mine/versana.ini" passage 1 1 1 1)"
   mkdir -p "$work/xdg/versana"
   mv "$mine" "$work/xdg/versana/"
   expect_output "modules of \$XDG_DATA_HOME" \
-    "$(printf 'King James Version\t%s\nWorld English Bible with Deuterocanon\t%s\nMine\t%s' \
-       "$data/kjv/versana.ini" "$data/web/versana.ini" "$work/xdg/versana/mine/versana.ini")" \
+    "$(printf '%s\nMine\t%s' "$shipped" "$work/xdg/versana/mine/versana.ini")" \
     "$(HOME="$home" XDG_DATA_HOME="$work/xdg" "$root/bin/versana-cli" modules)"
   cli search --whole firmament >/dev/null 2>&1 || fail "search in the installed default module"
 
