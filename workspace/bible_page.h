@@ -47,6 +47,9 @@ class TBiblePage {
   int Book = 1;
   int Chapter = 1;
   std::uint8_t Mode = pmPassage;
+  // What the address line shows while the page is current: the reference of
+  // its passage, "?" and the words of its search, or nothing.
+  std::string Address;
 };
 
 // The text of a newly opened page (1251, CR LF, no final line break).

@@ -77,6 +77,8 @@ void TMainForm::FormCreate() {
     const QSignalBlocker blocker(MemoPages);
     MemoPages->setCurrentIndex(0);
   }
+  // The tabs take their pictures from here on, the first passage's too.
+  SetTabImageList(MemoPages, ImageList1);
   if (Maximized) setWindowState(windowState() | Qt::WindowMaximized);
   CrossRefs = CrossRefTable();
   CurrentPage = 0;
@@ -102,7 +104,6 @@ void TMainForm::FormCreate() {
   Busy = false;
   MainMemo->setFocus();
   if (RussianKeyboard && QGuiApplication::platformName() == "xcb") LockRussianKeyboardLayout();
-  SetTabImageList(MemoPages, ImageList1);
 }
 
 void TMainForm::OpenModule(const std::string& path) {
@@ -120,6 +121,13 @@ void TMainForm::OpenModule(const std::string& path) {
   }
 }
 
+void TMainForm::ShowWhenLanguageApplied(std::function<void()> show) {
+  if (LanguageApplied)
+    show();
+  else
+    pendingMessages_.push_back(std::move(show));
+}
+
 void TMainForm::FormShow() {
   if (!LanguageApplied) {
     if (!LastLanguageFile.empty() && QFileInfo(ToQt(LastLanguageFile)).isFile())
@@ -131,6 +139,9 @@ void TMainForm::FormShow() {
       ShowMessageBox(Message("CannotOpenModule") + " " + startError_, BoxKind::Error);
       startError_.clear();
     }
+    std::vector<std::function<void()>> pending;
+    pending.swap(pendingMessages_);
+    for (const auto& show : pending) show();
   }
   if (ShowHelpAtStart) {
     HelpButtonClick();

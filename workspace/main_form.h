@@ -19,8 +19,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ColMemo.h"
 #include "Lang.h"
@@ -30,6 +32,7 @@
 #include "crossref.h"
 #include "icons.h"
 #include "key_routing.h"
+#include "results_list.h"
 
 namespace versana {
 
@@ -102,9 +105,6 @@ class TMainForm : public QMainWindow {
   void ResultsListBoxDblClick();
   bool ResultsListBoxKeyPress(char32_t character);
   void ScrollToVerse(int verse);
-  // Copies the results list, with the codes its entries carry, into the
-  // current page's ResultLines.
-  void SaveResultLines();
   // Least time between two turns of the event loop while a search runs, in
   // milliseconds (0: at every chance the search engine offers).
   int SearchEventIntervalMs = 10;
@@ -198,7 +198,7 @@ class TMainForm : public QMainWindow {
   QTreeWidget* VersesTreeView;
   TSplitterBar* Splitter;
   TColorMemo* MainMemo;
-  QListWidget* ResultsListBox;
+  TResultsListBox* ResultsListBox;
   QTabBar* MemoPages;
   TLanguage* Lang;
   TOnlyOpenOnce* OnlyOpenOnce1;
@@ -233,6 +233,9 @@ class TMainForm : public QMainWindow {
   // Opens the shared module from `path`; a description the module cannot
   // take is reported, and the module is left not loaded.
   void OpenModule(const std::string& path);
+  // Shows a message now, or, before the language is applied, right after
+  // it is, so the reader sees it in the reader's language.
+  void ShowWhenLanguageApplied(std::function<void()> show);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -256,6 +259,9 @@ class TMainForm : public QMainWindow {
 
   std::string programFolderAtStart_;
   std::string startError_;  // shown once the language is applied
+  // Messages met before the language was applied, in order; each makes its
+  // text when it is shown.
+  std::vector<std::function<void()>> pendingMessages_;
   bool hourglass_ = false;
   // Where the window system puts the client area inside the frame while
   // the window is normal; (0, 0) until it has been seen so (settings.cpp).

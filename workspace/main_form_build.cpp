@@ -101,11 +101,10 @@ void TMainForm::BuildControls() {
   MainMemo->ColorRules().Clear();
   row->addWidget(MainMemo, 1);
 
-  ResultsListBox = new QListWidget(MainPanel);
+  ResultsListBox = new TResultsListBox(MainPanel);
   ResultsListBox->setObjectName("ResultsListBox");
   ResultsListBox->setFixedWidth(118);
   ResultsListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ResultsListBox->setUniformItemSizes(true);
   ResultsListBox->hide();
   row->addWidget(ResultsListBox);
 
@@ -268,11 +267,15 @@ void TMainForm::ConnectCommands() {
   connect(LangMenu, &QMenu::triggered, this, &TMainForm::LangMenuClick);
 
   connect(MemoPages, &QTabBar::currentChanged, this, [this] { MemoPagesChange(); });
-  connect(ResultsListBox, &QListWidget::itemSelectionChanged, this,
+  connect(ResultsListBox, &TResultsListBox::SelectionChanged, this,
           &TMainForm::ResultsListBoxClick);
-  connect(ResultsListBox, &QListWidget::itemDoubleClicked, this,
+  connect(ResultsListBox, &QAbstractItemView::doubleClicked, this,
           &TMainForm::ResultsListBoxDblClick);
-  connect(VersesTreeView, &QTreeWidget::itemClicked, this, &TMainForm::VersesTreeViewClick);
+  // A click in the tree changes the page's text and place: not while a
+  // search runs.
+  connect(VersesTreeView, &QTreeWidget::itemClicked, this, [this] {
+    if (!Busy) VersesTreeViewClick();
+  });
   connect(OnlyOpenOnce1, &TOnlyOpenOnce::Activate, this, &TMainForm::ActivateFromOtherInstance);
 }
 

@@ -30,7 +30,8 @@ bool HasPlace(const TBible& bible, int book, int chapter) {
 }  // namespace
 
 void TMainForm::PickBibleButtonClick() {
-  if (PickBibleForm == nullptr || PickBibleForm->exec() != QDialog::Accepted) return;
+  // While a search runs, the module is the search's.
+  if (Busy || PickBibleForm == nullptr || PickBibleForm->exec() != QDialog::Accepted) return;
   if (PickBibleForm->NewPageCheckBox->isChecked()) AddWindowButtonClick();
 
   const std::string path = PickBibleForm->ChosenModuleFile;

@@ -44,11 +44,7 @@ void TMainForm::SaveCurrentPage() {
   TBiblePage& page = Page();
   page.CaretColumn = MainMemo->GetCaretColumn();
   page.CaretLine = MainMemo->GetCaretLine();
-  page.ResultLines.clear();
-  for (int i = 0; i < ResultsListBox->count(); ++i) {
-    const QListWidgetItem* item = ResultsListBox->item(i);
-    page.ResultLines.push_back({FromQt(item->text()), item->data(Qt::UserRole).toInt()});
-  }
+  // The results list shows the page's own entries: nothing to copy back.
   page.Text = MainMemo->Text();
   page.ModuleFile = Bible.ModuleFile;
 }
@@ -71,7 +67,14 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
     MainMemo->setFont(font);
     MainMemo->viewport()->update();
   }
+  {
+    // The list shows the entries of the current page, and only in mode 1.
+    const QSignalBlocker blocker(ResultsListBox);
+    ResultsListBox->ShowEntries(mode == pmSearchResults ? &page.ResultLines : nullptr);
+  }
   ResultsListBox->setVisible(mode == pmSearchResults);
+  // Enter in the address line acts on what the page shows.
+  AddressEdit->setText(ToQt(page.Address));
   Splitter->setVisible(mode == pmCrossRefs);
   VersesTreeView->setVisible(mode == pmCrossRefs);
   const bool chapterSteps = mode == pmPassage || mode == pmCrossRefs;
@@ -89,15 +92,8 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
       break;
     case pmSearchResults: {
       const QSignalBlocker blocker(ResultsListBox);
-      ResultsListBox->setUpdatesEnabled(false);
-      ResultsListBox->clear();
-      for (const ResultLine& line : page.ResultLines) {
-        auto* item = new QListWidgetItem(ToQt(line.Text), ResultsListBox);
-        item->setData(Qt::UserRole, line.Code);
-      }
       if (LastResultIndex >= 0 && LastResultIndex < ResultsListBox->count())
         ResultsListBox->setCurrentRow(LastResultIndex);
-      ResultsListBox->setUpdatesEnabled(true);
       ResultsListBox->setFocus();
       break;
     }
@@ -155,6 +151,7 @@ void TMainForm::AddWindowButtonClick() {
     page.Chapter = chapter;
     page.UseDesiredFont = useDesiredFont;
     page.Text = NewPageNotice();
+    page.Address.clear();
     CurrentPage = index;
     ShowPageContent(pmPassage, false);
   } catch (const std::exception&) {
@@ -182,6 +179,7 @@ void TMainForm::DeleteWindowButtonClick() {
     freed.FoundVerses.clear();
     freed.ResultLines.clear();
     freed.Text.clear();
+    freed.Address.clear();
     {
       const QSignalBlocker blocker(MemoPages);
       MemoPages->removeTab(v);

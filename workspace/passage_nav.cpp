@@ -24,15 +24,14 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
   Bible.GetPassage(Bible.ShowVerseNumbers, book, chapter, fromVerse, toVerse, CurrentReference,
                    text);
   if (EndsWithFailureMark(text)) {
-    ShowMessageBox(Message("ErrorRequest") + ": " + text);
+    ShowWhenLanguageApplied([text] { ShowMessageBox(Message("ErrorRequest") + ": " + text); });
     Bible.GetPassage(Bible.ShowVerseNumbers, Bible.CurBook, Bible.CurChapter, Bible.CurFromVerse,
                      Bible.CurToVerse, CurrentReference, text);
   }
   if (text.empty()) {
-    ShowFormattedMessage("PassageDoesNotExist", BookFullName(Bible, book) + " " +
-                                                    std::to_string(chapter) + ":" +
-                                                    std::to_string(fromVerse) + "-" +
-                                                    std::to_string(toVerse));
+    const std::string place = BookFullName(Bible, book) + " " + std::to_string(chapter) + ":" +
+                              std::to_string(fromVerse) + "-" + std::to_string(toVerse);
+    ShowWhenLanguageApplied([place] { ShowFormattedMessage("PassageDoesNotExist", place); });
     return;
   }
   MainMemo->Tag = toVerse == kWholeChapter ? 1 : 0;
@@ -41,6 +40,7 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
   page.Book = Bible.CurBook;
   page.Chapter = Bible.CurChapter;
   page.Text = text + "\r\n(" + CurrentReference + ")";
+  page.Address = CurrentReference;
   ShowPageContent(pmPassage, page.UseDesiredFont);
 }
 
@@ -68,6 +68,7 @@ namespace {
 enum class StepDirection { Back, Forward };
 
 void StepChapterInPage(TMainForm& form, StepDirection direction) {
+  if (form.Busy) return;
   TBiblePage& page = form.Page();
   if (page.Mode != pmPassage && page.Mode != pmCrossRefs) return;
   if (page.Book < 1) return;
@@ -86,6 +87,8 @@ void StepChapterInPage(TMainForm& form, StepDirection direction) {
                         text);
   page.Text = text;
   form.SetPageCaption(reference);
+  page.Address = reference;
+  form.AddressEdit->setText(ToQt(reference));
   if (page.Mode == pmPassage) {
     page.Text += "\r\n(" + reference + ")";
     form.ShowPageContent(pmPassage, false);

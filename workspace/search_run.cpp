@@ -30,7 +30,14 @@ std::string Repeat(const std::string& text, int times) {
   return out;
 }
 
-int EntryCode(const QListWidgetItem* item) { return item->data(Qt::UserRole).toInt(); }
+// The address line's form of a search: "?" and the words for a search with
+// the default options, "??" and the words for one with the dialog's options.
+std::string QuickSearchLine(const TSearchForm& request) {
+  const bool defaults = !request.SelectedBooksOnly && !request.WholeWords &&
+                        !request.PhraseSearch && !request.CaseSensitive &&
+                        Trim(request.ExcludeText).empty();
+  return (defaults ? "?" : "??") + Trim(request.SearchText);
+}
 
 }  // namespace
 
@@ -45,22 +52,18 @@ void TMainForm::RunSearch() {
   if (SearchForm == nullptr) return;
   const TSearchForm& request = *SearchForm;
   if (request.NewPage) AddWindowButtonClick();
-  // The list is emptied for the new search anyway; refilling it first with
-  // the last search's entries would only cost time.
-  Page().ResultLines.clear();
-  ShowPageContent(pmSearchResults, false);
-  Busy = true;
-  SetHourglass(true);
-  TBiblePage& page = Page();
-  page.PhraseSearch = request.PhraseSearch;
-  page.WholeWords = request.WholeWords;
-  page.CaseSensitive = request.CaseSensitive;
 
+  // A search refused before it starts leaves the page exactly as it was:
+  // its mode, caption, text and earlier results.
   const auto refuse = [this] {
-    ShowPageContent(pmPassage, false);
     SetHourglass(false);
     Busy = false;
   };
+  if (!Bible.IsLoaded) {
+    ShowMessageKey("NoModuleOpen");
+    refuse();
+    return;
+  }
   if (request.SelectedBooksOnly && request.SelectedBookCount() == 0) {
     ShowMessageKey("EmptySearchRegion");
     refuse();
@@ -81,9 +84,20 @@ void TMainForm::RunSearch() {
       return;
   }
 
+  TBiblePage& page = Page();
+  // The list is emptied for the new search anyway; refilling it first with
+  // the last search's entries would only cost time.
+  page.ResultLines.clear();
   page.FoundVerses.clear();
   page.SearchWordCount = 0;
-  ResultsListBox->clear();
+  const std::string addressBefore = page.Address;
+  page.Address = QuickSearchLine(request);
+  ShowPageContent(pmSearchResults, false);
+  Busy = true;
+  SetHourglass(true);
+  page.PhraseSearch = request.PhraseSearch;
+  page.WholeWords = request.WholeWords;
+  page.CaseSensitive = request.CaseSensitive;
   MainMemo->SetText(std::string());
   page.SearchWordCount = static_cast<int>(words.size());
   words.resize(kMaxSearchWords);
@@ -95,8 +109,7 @@ void TMainForm::RunSearch() {
 
   // The window repaints and takes Esc (which clears Searching) while the
   // engine scans; not at every chance, though: Esc and repaints still come
-  // within a blink, and a fast search does not spend its time laying out
-  // the growing results list again and again.
+  // within a blink, and a fast search does not spend its time on them.
   auto lastPump = std::make_shared<QElapsedTimer>();
   Bible.ProcessEvents = [lastPump, interval = SearchEventIntervalMs] {
     if (lastPump->isValid() && lastPump->elapsed() < interval) return;
@@ -109,13 +122,21 @@ void TMainForm::RunSearch() {
   }
   Bible.Searching = false;
 
+  if (closed_) {
+    // The window was closed while the search ran: the program is ending,
+    // and no box may keep it waiting.
+    MessagePanel->hide();
+    SetHourglass(false);
+    return;
+  }
   if (FoundCount == 0) {
     ShowMessageKey("EmptySearchResults");
     MainMemo->ColorRules().Clear();
+    page.Address = addressBefore;
     ShowPageContent(pmPassage, false);
   } else {
     SetPageCaption(Trim(request.SearchText));
-    SaveResultLines();
+    AddressEdit->setText(ToQt(page.Address));
     ShowFormattedMessage("SearchCompleted", FoundCount);
     ResultsListBox->setFocus();
     LastResultIndex = 0;
@@ -138,16 +159,6 @@ void TMainForm::RunSearch() {
   SetHourglass(false);
 }
 
-void TMainForm::SaveResultLines() {
-  TBiblePage& page = Page();
-  page.ResultLines.clear();
-  page.ResultLines.reserve(static_cast<std::size_t>(ResultsListBox->count()));
-  for (int i = 0; i < ResultsListBox->count(); ++i) {
-    const QListWidgetItem* item = ResultsListBox->item(i);
-    page.ResultLines.push_back({FromQt(item->text()), EntryCode(item)});
-  }
-}
-
 void TMainForm::SearchInBook(int book) {
   if (!Bible.Searching) return;
   try {
@@ -164,17 +175,11 @@ void TMainForm::SearchInBook(int book) {
                                  page.WholeWords, page.CaseSensitive, page.FoundVerses);
   // The book's entries go in as one insertion: one at a time, each would
   // have the list lay itself out anew.
-  const int first = ResultsListBox->count();
-  QStringList entries;
-  for (std::size_t i = static_cast<std::size_t>(first); i < page.FoundVerses.size(); ++i)
-    entries.append(ToQt(ResultEntryText(Bible, page.FoundVerses[i])));
-  if (entries.isEmpty()) return;
-  ResultsListBox->addItems(entries);
-  // The codes are not shown: the view need not hear of them.
-  const QSignalBlocker blocker(ResultsListBox->model());
-  for (int row = first; row < ResultsListBox->count(); ++row)
-    ResultsListBox->item(row)->setData(Qt::UserRole,
-                                       page.FoundVerses[static_cast<std::size_t>(row)]);
+  if (page.ResultLines.size() >= page.FoundVerses.size()) return;
+  page.ResultLines.reserve(page.FoundVerses.size());
+  for (std::size_t i = page.ResultLines.size(); i < page.FoundVerses.size(); ++i)
+    page.ResultLines.push_back({ResultEntryText(Bible, page.FoundVerses[i]), page.FoundVerses[i]});
+  ResultsListBox->EntriesAppended();
 }
 
 void TMainForm::QuickSearch(const std::string& text) {
@@ -263,17 +268,14 @@ void TMainForm::ResultsListBoxClick() {
   if (Page().Mode != pmSearchResults || Busy) return;
   Busy = true;
   SetHourglass(true);
-  std::vector<int> selected;
-  for (int i = 0; i < ResultsListBox->count(); ++i) {
-    if (ResultsListBox->item(i)->isSelected()) selected.push_back(i);
-  }
+  const std::vector<int> selected = ResultsListBox->SelectedRows();
   MainMemo->SetText(std::string());
   if (selected.size() == 1) {
     // Shown is the one selected entry, even when the focus frame was left
     // on an entry the reader has just deselected.
     if (ResultsListBox->currentRow() != selected.front()) {
       const QSignalBlocker blocker(ResultsListBox);
-      ResultsListBox->setCurrentRow(selected.front(), QItemSelectionModel::NoUpdate);
+      ResultsListBox->SetCurrentRowOnly(selected.front());
     }
     Busy = false;
     ResultsListBoxDblClick();
@@ -302,7 +304,7 @@ void TMainForm::ResultsListBoxClick() {
 }
 
 void TMainForm::ResultsListBoxDblClick() {
-  if (Busy || ResultsListBox->selectedItems().size() > 1) return;
+  if (Busy || ResultsListBox->SeveralSelected()) return;
   const int current = ResultsListBox->currentRow();
   if (current < 0) return;
   Busy = true;
@@ -310,7 +312,7 @@ void TMainForm::ResultsListBoxDblClick() {
   if (current != LastResultIndex) MainMemo->Tag = 1;
   LastResultIndex = current;
   int book = 0, chapter = 0, verse = 0;
-  SplitVerseCode(EntryCode(ResultsListBox->item(current)), book, chapter, verse);
+  SplitVerseCode(ResultsListBox->EntryCode(current), book, chapter, verse);
   std::string text;
   if (MainMemo->Tag == 1) {
     Bible.GetPassage(true, book, chapter, verse, verse, CurrentReference, text);

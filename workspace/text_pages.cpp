@@ -37,6 +37,8 @@ QString ClipboardText(const std::string& text1251) {
 }  // namespace
 
 void TMainForm::OpenTextPage(const std::string& path) {
+  // While a search runs, the page belongs to it.
+  if (Busy) return;
   if (!QFileInfo(ToQt(path)).isFile()) {
     ShowMessageBox(Message("CannotFindFile") + " " + path);
     return;
@@ -53,6 +55,7 @@ void TMainForm::OpenTextPage(const std::string& path) {
   else
     AddWindowButtonClick();
   MemoPages->setTabText(CurrentPage, ToQt(Message("DefaultTabPageCaption")));
+  Page().Address.clear();
   ShowPageContent(pmTextFile, false);
   std::vector<std::string> lines;
   ReadLines(DefaultFileSystem(), path, lines);

@@ -144,6 +144,7 @@ void TMainForm::VersesTreeViewClick() {
 
 bool TMainForm::VersesTreeViewKeyPress(char32_t character) {
   if (character != U'\r') return false;
+  if (Busy) return true;
   VersesTreeViewClick();
   return true;
 }

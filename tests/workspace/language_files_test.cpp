@@ -68,6 +68,7 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"MustBeBibleToViewXRef", Placeholder::None},
       {"WrongBibleINIFile", Placeholder::Text},
       {"CannotOpenModule", Placeholder::None},
+      {"NoModuleOpen", Placeholder::None},
       {"PassageAllBooks", Placeholder::None},
       {"PassageOldTestament", Placeholder::None},
       {"PassageNewTestament", Placeholder::None},

@@ -123,8 +123,8 @@ TEST_F(PagesTest, ResultsPageComesBackWithItsListAndEntry) {
   form_->PreviousWindow();
   ASSERT_EQ(form_->ResultsListBox->count(), 2);
   EXPECT_EQ(form_->ResultsListBox->currentRow(), 1);
-  EXPECT_EQ(form_->ResultsListBox->item(1)->data(Qt::UserRole).toInt(), MakeVerseCode(2, 2, 5));
-  EXPECT_EQ(Utf(FromQt(form_->ResultsListBox->item(0)->text())), "Быт1:2");
+  EXPECT_EQ(form_->ResultsListBox->EntryCode(1), MakeVerseCode(2, 2, 5));
+  EXPECT_EQ(Utf(FromQt(form_->ResultsListBox->EntryText(0))), "Быт1:2");
 }
 
 TEST_F(PagesTest, TabsWrapAroundAndATabChangeWaitsWhileBusy) {
@@ -149,11 +149,12 @@ TEST_F(PagesTest, CaptionCarriesTheModuleShortNameAndTheAddressLineTheReference)
     std::string shortName;  // UTF-8
     std::string tab;
   } cases[] = {{"RST", "RST Быт1:1-4"}, {"", "Быт1:1-4"}, {"  ", "Быт1:1-4"}};
-  // The help page shown at start-up: a caption reaches the address line
-  // only once the page shows a passage.
+  // The help page shown at start-up: the first passage shown in its place
+  // brings its reference to the address line.
   ASSERT_EQ(form_->Page().Mode, pmTextFile);
-  form_->ShowPassage(2, 1, 1, kWholeChapter);
   EXPECT_TRUE(form_->AddressEdit->text().isEmpty());
+  form_->ShowPassage(2, 1, 1, kWholeChapter);
+  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Исх1:1,2");
   for (const Case& c : cases) {
     form_->Bible.BibleShortName = Cp(c.shortName);
     form_->ShowPassage(1, 1, 1, kWholeChapter);

@@ -4,10 +4,18 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <functional>
 
+#include "config.h"
+#include "crossref.h"
+#include "passage.h"
+#include "pickbible.h"
 #include "qt1251.h"
+#include "quickhelp.h"
 #include "reader_fixture.h"
 #include "search.h"
+#include "tabcontrol.h"
 
 namespace versana {
 namespace {
@@ -113,7 +121,7 @@ class SearchTest : public ReaderTest {
   std::string Entries() const {
     std::string out;
     for (int i = 0; i < form_->ResultsListBox->count(); ++i)
-      out += (i ? " " : "") + Utf(FromQt(form_->ResultsListBox->item(i)->text()));
+      out += (i ? " " : "") + Utf(FromQt(form_->ResultsListBox->EntryText(i)));
     return out;
   }
 
@@ -224,10 +232,10 @@ TEST_F(SearchTest, TheOptionsChooseTheVersesFound) {
     ASSERT_EQ(page.FoundVerses.size(), static_cast<std::size_t>(count)) << c.name;
     ASSERT_EQ(page.ResultLines.size(), static_cast<std::size_t>(count)) << c.name;
     for (int i = 0; i < count; ++i) {
-      EXPECT_EQ(form_->ResultsListBox->item(i)->data(Qt::UserRole).toInt(), page.FoundVerses[i])
+      EXPECT_EQ(form_->ResultsListBox->EntryCode(i), page.FoundVerses[i])
           << c.name << " " << i;
       EXPECT_EQ(page.ResultLines[i].Code, page.FoundVerses[i]) << c.name << " " << i;
-      EXPECT_EQ(ToQt(page.ResultLines[i].Text), form_->ResultsListBox->item(i)->text())
+      EXPECT_EQ(ToQt(page.ResultLines[i].Text), form_->ResultsListBox->EntryText(i))
           << c.name << " " << i;
     }
   }
@@ -237,7 +245,9 @@ TEST_F(SearchTest, ASearchShowsItsFirstVerseWithTheWantedWordsColoured) {
   const QString address = form_->AddressEdit->text();
   Search({"  бог ", "свет"});
   EXPECT_EQ(Utf(FromQt(form_->MemoPages->tabText(form_->CurrentPage))), "бог");
-  EXPECT_EQ(form_->AddressEdit->text(), address);
+  // The address line holds the search, as typed there it runs again.
+  EXPECT_NE(form_->AddressEdit->text(), address);
+  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "??бог");
   EXPECT_EQ(MemoText(), "Быт1:1 В начале сотворил Бог небо и землю.");
   EXPECT_EQ(form_->MainMemo->Tag, 0);
   EXPECT_EQ(form_->LastResultIndex, 0);
@@ -300,7 +310,7 @@ TEST_F(SearchTest, OpeningTheSameEntryAgainSwitchesBetweenVerseAndChapter) {
 TEST_F(SearchTest, SeveralSelectedEntriesShowOneLinePerVerseInListOrder) {
   Search({"бог", "", kWholeWords});
   Messages();
-  QListWidget& list = *form_->ResultsListBox;
+  TResultsListBox& list = *form_->ResultsListBox;
   struct Case {
     std::vector<int> rows;
     std::string text;
@@ -317,7 +327,7 @@ TEST_F(SearchTest, SeveralSelectedEntriesShowOneLinePerVerseInListOrder) {
     {
       const QSignalBlocker blocker(&list);
       list.clearSelection();
-      for (int row : c.rows) list.item(row)->setSelected(true);
+      for (int row : c.rows) list.SetRowSelected(row, true);
     }
     form_->ResultsListBoxClick();
     EXPECT_EQ(MemoText(), c.text) << c.rows.size();
@@ -327,7 +337,7 @@ TEST_F(SearchTest, SeveralSelectedEntriesShowOneLinePerVerseInListOrder) {
   }
   // With several entries selected, opening one does nothing.
   const QSignalBlocker blocker(&list);
-  list.item(0)->setSelected(true);
+  list.SetRowSelected(0, true);
   form_->ResultsListBoxDblClick();
   EXPECT_EQ(MemoText(), "Исх1:1 Бог говорил Моисею.");
 }
@@ -471,6 +481,434 @@ TEST_F(SearchTest, TheMenuKeysReachTheSearchCommands) {
   });
   QTest::keyClick(form_->focusWidget(), Qt::Key_F3);
   EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace versana
+
+namespace versana {
+namespace {
+
+// While a search runs, the page, its mode and the module are the search's:
+// every command that would change them does nothing, whichever way it
+// comes (key, menu item, toolbar button, tab, address line, results list,
+// cross-reference tree).
+class SearchCommandsTest : public SearchTest {
+ protected:
+  void SetUp() override {
+    SearchTest::SetUp();
+    WriteFile(Folder() + "readme.txt", Cp("Справка\r\n"));
+    WriteFile(Folder() + "whatsnew.txt", Cp("Новое\r\n"));
+    webModule_ = WriteFixtureModule(Folder(), "web", ThreeBooks());
+  }
+
+  // A reader with every dialog, a passage in tab 0, the help in tab 1 and a
+  // node left in the cross-reference tree; tab 0 current.
+  void Restart() {
+    dialog_.reset();
+    form_.reset();  // the old window lets go of the language as it goes
+    Start();
+    dialog_ = std::make_unique<TSearchForm>(form_->Bible, form_.get());
+    new TPassageForm(form_->Bible, form_.get());
+    new TPickBibleForm(form_->Bible, form_->ProgramFolder, form_.get());
+    new TConfigForm(form_.get());
+    new THelpForm(form_.get());
+    form_->ShowPassage(3, 1, 1, kWholeChapter);
+    form_->HelpButtonClick();
+    form_->PreviousWindow();
+    auto* node = new QTreeWidgetItem(form_->VersesTreeView);
+    node->setText(0, "node");
+    node->setData(0, Qt::UserRole, MakeVerseCode(2, 1, 2));
+    form_->VersesTreeView->setCurrentItem(node);
+    TakeMessages();
+  }
+
+  // Everything a command in the middle of the search could have spoilt.
+  std::string State() {
+    std::string state = "entries: " + Entries() + "\nfound: " + std::to_string(form_->FoundCount);
+    const std::vector<std::string> messages = Messages();
+    state += "\nlast message: " + (messages.empty() ? std::string() : messages.back());
+    state += "\ncurrent: " + std::to_string(form_->CurrentPage) + " of " +
+             std::to_string(form_->MemoPages->count());
+    for (int i = 0; i < form_->MemoPages->count(); ++i) {
+      const TBiblePage& page = *form_->Pages[i];
+      state += "\ntab " + std::to_string(i) + ": " + Utf(FromQt(form_->MemoPages->tabText(i))) +
+               ", mode " + std::to_string(page.Mode) + ", image " +
+               std::to_string(TabImage(form_->MemoPages, i)) + ", place " +
+               std::to_string(page.Book) + ":" + std::to_string(page.Chapter) + ", " +
+               std::to_string(page.ResultLines.size()) + " lines, " +
+               std::to_string(page.FoundVerses.size()) + " found";
+      if (i != form_->CurrentPage) state += ", text " + Utf(page.Text);
+    }
+    state += "\nmemo: " + MemoText() + "\nmodule: " + form_->Bible.ModuleFile +
+             "\nlist: " + std::to_string(form_->ResultsListBox->count()) +
+             (form_->ResultsListBox->isVisible() ? " shown" : " hidden") +
+             "\nbusy: " + std::to_string(form_->Busy);
+    return state;
+  }
+
+  // A search for "бог" that runs `command` once, from the window's events,
+  // while the second book is searched. Any dialog the command opens is
+  // accepted at once (the module picker with the other module chosen).
+  std::string SearchFiring(const std::function<void()>& command) {
+    form_->SearchEventIntervalMs = 0;
+    QTimer closer;
+    closer.setInterval(2);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* pick = qobject_cast<TPickBibleForm*>(modal)) pick->ChosenModuleFile = webModule_;
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+    });
+    closer.start();
+    QTimer timer;
+    timer.setInterval(0);
+    bool fired = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (fired || form_->MessagePanel->text() != ToQt(Cp("Ищу в Исход"))) return;
+      fired = true;
+      command();
+    });
+    timer.start();
+    Search({"бог"});
+    timer.stop();
+    closer.stop();
+    EXPECT_TRUE(fired);
+    return State();
+  }
+
+  std::string webModule_;
+};
+
+TEST_F(SearchCommandsTest, CommandsDuringASearchLeaveItsPageAndModuleWhole) {
+  Restart();
+  const std::string undisturbed = SearchFiring([] {});
+  ASSERT_NE(undisturbed.find("found: 7"), std::string::npos) << undisturbed;
+
+  struct Command {
+    std::string name;
+    std::function<void(TMainForm&)> fire;
+  };
+  std::vector<Command> commands;
+  const auto key = [](Qt::Key code, Qt::KeyboardModifiers modifiers = {}) {
+    return [code, modifiers](TMainForm& form) {
+      QTest::keyClick(form.focusWidget(), code, modifiers);
+    };
+  };
+  const std::vector<std::pair<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>>> keys = {
+      {"F1", {Qt::Key_F1, {}}},
+      {"Ctrl+F1", {Qt::Key_F1, Qt::ControlModifier}},
+      {"F2", {Qt::Key_F2, {}}},
+      {"Ctrl+F2", {Qt::Key_F2, Qt::ControlModifier}},
+      {"Ctrl+Z", {Qt::Key_Z, Qt::ControlModifier}},
+      {"Ctrl+X", {Qt::Key_X, Qt::ControlModifier}},
+      {"F3", {Qt::Key_F3, {}}},
+      {"Ctrl+F3", {Qt::Key_F3, Qt::ControlModifier}},
+      {"F4", {Qt::Key_F4, {}}},
+      {"Ctrl+F4", {Qt::Key_F4, Qt::ControlModifier}},
+      {"F5", {Qt::Key_F5, {}}},
+      {"F6", {Qt::Key_F6, {}}},
+      {"Ctrl+F6", {Qt::Key_F6, Qt::ControlModifier}},
+      {"Ctrl+Tab", {Qt::Key_Tab, Qt::ControlModifier}},
+      {"Ctrl+Shift+Tab", {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}},
+      {"F7", {Qt::Key_F7, {}}},
+      {"F8", {Qt::Key_F8, {}}},
+      {"F9", {Qt::Key_F9, {}}},
+      {"Ctrl+F10", {Qt::Key_F10, Qt::ControlModifier}},
+      {"Enter", {Qt::Key_Return, {}}},
+      {"+", {Qt::Key_Plus, {}}},
+      {"-", {Qt::Key_Minus, {}}},
+  };
+  for (const auto& [name, code] : keys)
+    commands.push_back({std::string("key ") + name, key(code.first, code.second)});
+  for (const char* button : {"ChapterBackButton", "PassageButton", "ChapterForwardButton",
+                             "SearchButton", "AddWindowButton", "DeleteWindowButton",
+                             "CopyButton", "PickBibleButton", "CrossRefButton", "ConfigButton",
+                             "HelpButton"}) {
+    commands.push_back({std::string("button ") + button, [button](TMainForm& form) {
+                          form.Toolbar->findChild<QToolButton*>(button)->click();
+                        }});
+  }
+  // Every menu item but leaving the program, the language items included.
+  for (const QAction* action : form_->findChildren<QAction*>()) {
+    if (action->isSeparator() || action->menu() != nullptr || action == form_->ExitMenu ||
+        !action->isVisible() || action->objectName().startsWith("qt_"))
+      continue;
+    const std::string name = "menu " + (action->objectName().isEmpty()
+                                            ? action->text().toStdString()
+                                            : action->objectName().toStdString());
+    const QString object = action->objectName();
+    const QString text = action->text();
+    commands.push_back({name, [object, text](TMainForm& form) {
+                          for (QAction* candidate : form.findChildren<QAction*>()) {
+                            if (candidate->objectName() == object && candidate->text() == text) {
+                              candidate->trigger();
+                              return;
+                            }
+                          }
+                          ADD_FAILURE() << "no menu item " << text.toStdString();
+                        }});
+  }
+  commands.push_back({"tab click", [](TMainForm& form) {
+                        QTest::mouseClick(form.MemoPages, Qt::LeftButton, {},
+                                          form.MemoPages->tabRect(1).center());
+                      }});
+  commands.push_back({"wheel over the tabs", [](TMainForm& form) {
+                        const QPointF at = form.MemoPages->tabRect(0).center();
+                        QWheelEvent wheel(at, form.MemoPages->mapToGlobal(at), QPoint(),
+                                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                          Qt::NoScrollPhase, false);
+                        QApplication::sendEvent(form.MemoPages, &wheel);
+                      }});
+  for (const char* typed : {"Лев 1", "?свет"}) {
+    commands.push_back({std::string("address line ") + typed, [typed](TMainForm& form) {
+                          form.AddressEdit->setFocus();
+                          form.AddressEdit->setText(ToQt(Cp(typed)));
+                          QTest::keyClick(form.AddressEdit, Qt::Key_Return);
+                        }});
+  }
+  commands.push_back({"address line double click", [](TMainForm& form) {
+                        form.AddressEdit->setText(ToQt(Cp("Лев 1")));
+                        QTest::mouseDClick(form.AddressEdit, Qt::LeftButton);
+                      }});
+  const auto entryCentre = [](TMainForm& form) {
+    return form.ResultsListBox->visualRect(form.ResultsListBox->model()->index(0, 0)).center();
+  };
+  commands.push_back({"results list click", [entryCentre](TMainForm& form) {
+                        QTest::mouseClick(form.ResultsListBox->viewport(), Qt::LeftButton, {},
+                                          entryCentre(form));
+                      }});
+  commands.push_back({"results list double click", [entryCentre](TMainForm& form) {
+                        QTest::mouseDClick(form.ResultsListBox->viewport(), Qt::LeftButton, {},
+                                           entryCentre(form));
+                      }});
+  commands.push_back({"results list Enter", [](TMainForm& form) {
+                        form.ResultsListBox->setFocus();
+                        form.ResultsListBox->setCurrentRow(1);
+                        QTest::keyClick(form.ResultsListBox, Qt::Key_Return);
+                      }});
+  // Twice: the second opening of a node shows its chapter.
+  commands.push_back({"cross-reference tree clicks", [](TMainForm& form) {
+                        QTreeWidgetItem* node = form.VersesTreeView->topLevelItem(0);
+                        emit form.VersesTreeView->itemClicked(node, 0);
+                        emit form.VersesTreeView->itemClicked(node, 0);
+                      }});
+  commands.push_back({"cross-reference tree Enter", [](TMainForm& form) {
+                        form.VersesTreeViewKeyPress(U'\r');
+                        form.VersesTreeViewKeyPress(U'\r');
+                      }});
+
+  for (const Command& command : commands) {
+    Restart();
+    EXPECT_EQ(SearchFiring([&] { command.fire(*form_); }), undisturbed) << command.name;
+  }
+}
+
+TEST_F(SearchCommandsTest, ClosingTheWindowDuringASearchEndsWithoutABox) {
+  for (const bool byMenu : {false, true}) {
+    Restart();
+    form_->SearchEventIntervalMs = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (!form_->Bible.Searching || !form_->isVisible()) return;
+      if (byMenu)
+        form_->ExitMenu->trigger();
+      else
+        form_->close();
+    });
+    timer.start();
+    Search({"бог"});
+    timer.stop();
+    EXPECT_TRUE(Messages().empty()) << byMenu;
+    EXPECT_FALSE(form_->isVisible()) << byMenu;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << byMenu;
+  }
+}
+
+}  // namespace
+}  // namespace versana
+
+namespace versana {
+namespace {
+
+// What a page shows, as the reader sees it.
+std::string PageView(TMainForm& form) {
+  std::string entries;
+  for (int i = 0; i < form.ResultsListBox->count(); ++i)
+    entries += " " + Utf(FromQt(form.ResultsListBox->EntryText(i)));
+  return "mode " + std::to_string(form.Page().Mode) + ", tab " +
+         Utf(FromQt(form.MemoPages->tabText(form.CurrentPage))) + ", image " +
+         std::to_string(TabImage(form.MemoPages, form.CurrentPage)) + ", text " +
+         Utf(form.MainMemo->Text()).substr(0, 60) +
+         ", list" + entries + (form.ResultsListBox->isVisible() ? " shown" : " hidden") +
+         ", lines " + std::to_string(form.Page().ResultLines.size()) + ", found " +
+         std::to_string(form.Page().FoundVerses.size());
+}
+
+TEST_F(SearchTest, ASearchRefusedBeforeItStartsLeavesThePageAsItWas) {
+  WriteFile(Folder() + "readme.txt", Cp("Справка\r\n"));
+  std::string tooMany;
+  for (int i = 0; i < 101; ++i) tooMany += "слово ";
+  struct Refusal {
+    const char* name;
+    std::function<void()> run;
+    std::string message;
+  };
+  const std::vector<Refusal> refusals = {
+      {"no word in the module's letters",
+       [&] {
+         form_->AddressEdit->setText(QString::fromUtf8("?日本"));
+         form_->AddressEditDblClick();
+       },
+       "Нет слов"},
+      {"question mark alone",
+       [&] {
+         form_->AddressEdit->setText("?");
+         form_->AddressEditDblClick();
+       },
+       "Нет слов"},
+      {"too many words", [&] { Search({tooMany}); }, "Больше 100 слов нельзя"},
+      {"no book chosen", [&] { Search({"бог", "", kChosenBooks}); }, "Не выбраны книги"},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> pages = {
+      {"results page", [&] { Search({"моисе"}); }},
+      {"help page", [&] { form_->HelpButtonClick(); }},
+      {"passage page", [&] { form_->ShowPassage(1, 2, 1, kWholeChapter); }},
+  };
+  for (const auto& [pageName, show] : pages) {
+    for (const Refusal& refusal : refusals) {
+      show();
+      Messages();
+      dialog_->SelectedBooksOnly = false;
+      const std::string before = PageView(*form_);
+      refusal.run();
+      EXPECT_EQ(Messages(), std::vector<std::string>{refusal.message})
+          << pageName << ", " << refusal.name;
+      EXPECT_EQ(PageView(*form_), before) << pageName << ", " << refusal.name;
+      EXPECT_FALSE(form_->Busy);
+    }
+  }
+}
+
+TEST_F(SearchTest, TheAddressLineShowsWhatTheCurrentPageShows) {
+  WriteFile(Folder() + "readme.txt", Cp("Справка\r\n"));
+  // Tab 0 shows Лев1:1,2. The help opens in tab 1; the first passage there
+  // replaces it.
+  form_->HelpButtonClick();
+  ASSERT_EQ(form_->CurrentPage, 1);
+  ASSERT_EQ(form_->Page().Mode, pmTextFile);
+  form_->ShowPassage(2, 1, 1, kWholeChapter);
+  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Исх1:1-3");
+  // A results page in tab 2, the help in tab 3.
+  form_->AddWindowButtonClick();
+  EXPECT_EQ(form_->AddressEdit->text(), "");
+  form_->AddressEdit->setText(ToQt(Cp("?моисе")));
+  form_->AddressEditDblClick();
+  Messages();
+  form_->HelpButtonClick();
+  ASSERT_EQ(form_->MemoPages->count(), 4);
+  struct Step {
+    int tab;
+    std::string address;
+  };
+  for (const Step& step : {Step{0, "Лев1:1,2"}, Step{1, "Исх1:1-3"}, Step{2, "?моисе"},
+                           Step{3, ""}, Step{2, "?моисе"}, Step{0, "Лев1:1,2"}}) {
+    form_->MemoPages->setCurrentIndex(step.tab);
+    EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), step.address) << step.tab;
+  }
+  // Enter acts on what the page shows: its search again, in its page.
+  form_->MemoPages->setCurrentIndex(2);
+  form_->AddressEditDblClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Найдено: 2"});
+  EXPECT_EQ(Entries(), "Исх1:1 Исх1:2");
+  // A search that finds nothing gives the page back its reference.
+  form_->MemoPages->setCurrentIndex(1);
+  form_->AddressEdit->setText(ToQt(Cp("?верблюд")));
+  form_->AddressEditDblClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Ничего не найдено"});
+  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Исх1:1-3");
+}
+
+// Paints of the results list while a search runs, and those of them that
+// found the list's first row to draw.
+class ListPaintWatch : public QObject {
+ public:
+  explicit ListPaintWatch(TMainForm& form) : form_(form) {
+    form_.ResultsListBox->viewport()->installEventFilter(this);
+  }
+  int paints = 0;
+  int paintsWithRows = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && form_.Bible.Searching &&
+        form_.ResultsListBox->count() > 0) {
+      ++paints;
+      if (form_.ResultsListBox->indexAt(QPoint(2, 2)).isValid()) ++paintsWithRows;
+    }
+    return false;
+  }
+
+ private:
+  TMainForm& form_;
+};
+
+TEST_F(SearchTest, EachBooksFindsAreDrawnWhileTheSearchGoesOn) {
+  form_->SearchEventIntervalMs = 0;
+  ListPaintWatch watch(*form_);
+  Search({"бог"});
+  ASSERT_GT(watch.paints, 0);
+  EXPECT_EQ(watch.paintsWithRows, watch.paints);
+}
+
+TEST_F(SearchTest, TheResultsListAnswersTheMouseAndTheKeys) {
+  Search({"бог", "", kWholeWords});
+  Messages();
+  TResultsListBox& list = *form_->ResultsListBox;
+  ASSERT_EQ(list.count(), 6);
+  const auto centre = [&](int row) { return list.visualRect(list.model()->index(row, 0)).center(); };
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(3));
+  EXPECT_EQ(MemoText(), "Быт2:30 И сказал бог последнее слово.");
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centre(5));
+  EXPECT_EQ(MemoText(), "Быт2:30 И сказал бог последнее слово.\r\nЛев1:2 Бог сказал: тьма и свет.");
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(4));
+  EXPECT_EQ(MemoText(), "Исх1:1 Бог говорил Моисею.");
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre(4));
+  EXPECT_EQ(MemoText().rfind("Исход, 1\r\n1 Бог", 0), 0u) << MemoText();
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(MemoText(), "Исх1:1 Бог говорил Моисею.");
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(MemoText(), "Лев1:2 Бог сказал: тьма и свет.");
+  QTest::keyClick(&list, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(MemoText(), "Исх1:1 Бог говорил Моисею.\r\nЛев1:2 Бог сказал: тьма и свет.");
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{4, 5}));
+  EXPECT_FALSE(form_->Busy);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SearchTest, APageOfManyResultsIsShownFromItsOwnEntries) {
+  Search({"моисе"});
+  Messages();
+  // A second page holding 200,000 results.
+  form_->AddWindowButtonClick();
+  TBiblePage& page = form_->Page();
+  for (int i = 0; i < 200000; ++i) {
+    const int code = MakeVerseCode(1 + i % 3, 1, 1 + i % 2);
+    page.FoundVerses.push_back(code);
+    page.ResultLines.push_back({"R" + std::to_string(i), code});
+  }
+  form_->ShowPageContent(pmSearchResults, false);
+  for (int round = 0; round < 3; ++round) {
+    form_->MemoPages->setCurrentIndex(0);
+    EXPECT_EQ(Entries(), "Исх1:1 Исх1:2");
+    form_->MemoPages->setCurrentIndex(1);
+    ASSERT_EQ(form_->ResultsListBox->count(), 200000);
+    EXPECT_EQ(form_->ResultsListBox->EntryText(199999), "R199999");
+    EXPECT_EQ(form_->ResultsListBox->EntryCode(5), MakeVerseCode(3, 1, 2));
+    EXPECT_EQ(form_->ResultsListBox->currentRow(), form_->LastResultIndex);
+  }
+  EXPECT_EQ(page.ResultLines.size(), 200000u);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// Starting at the remembered place: the first tab's picture, and places
+// that no longer exist reported in the reader's language.
+#include <QTest>
+
+#include "qt1251.h"
+#include "reader_fixture.h"
+#include "search.h"
+#include "settings_store.h"
+#include "tabcontrol.h"
+
+namespace versana {
+namespace {
+
+class StartPlaceTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteLanguage({"ErrorRequest=Ошибка запроса", "PassageDoesNotExist=Нет места %s",
+                   "NoModuleOpen=Модуль не открыт", "EmptySearchTerm=Нет слов"});
+  }
+
+  // A store of every value, remembering `book`, `chapter`, `verse` of the
+  // default module.
+  void RememberPlace(int book, int chapter, int verse) {
+    TSettingsStore store(SettingsPath());
+    ASSERT_TRUE(store.OpenForWriting());
+    for (const char* name : {"FormWidth", "FormHeight", "FormLeft", "FormTop"})
+      store.WriteInteger(name, 600);
+    store.WriteInteger("TextColor", 0);
+    store.WriteInteger("TextBGColor", 0xFFFFFF);
+    store.WriteInteger("TextSelColor", 0xFF);
+    for (const char* name : {"FontCharSet", "FontHeight", "FontPitch", "FontSize", "isBold",
+                             "isItalic", "isUnderline", "isStrikeout", "AlwaysUseDesiredFont",
+                             "Maximized"})
+      store.WriteInteger(name, 0);
+    store.WriteBool("RememberLastPlace", true);
+    store.WriteString("LastBible", Folder() + "russian/versana.ini");
+    store.WriteInteger("LastBook", book);
+    store.WriteInteger("LastChapter", chapter);
+    store.WriteInteger("LastStartVerse", verse);
+    store.WriteInteger("LastFinishVerse", verse);
+    ASSERT_TRUE(store.Close());
+  }
+};
+
+TEST_F(StartPlaceTest, TheFirstPassageTabShowsThePassagePicture) {
+  WriteDefaultModule();
+  RememberPlace(2, 2, 3);
+  Start();
+  ASSERT_EQ(form_->Page().Mode, pmPassage);
+  EXPECT_EQ(TabImage(form_->MemoPages, 0), imPassage);
+  EXPECT_FALSE(form_->MemoPages->tabIcon(0).isNull());
+  // The address line holds the place shown.
+  EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "Исх2:3");
+}
+
+TEST_F(StartPlaceTest, APlaceThatIsGoneIsReportedInTheReadersLanguage) {
+  WriteDefaultModule();
+  struct Case {
+    const char* name;
+    int chapter, verse;
+    std::string message;  // its start
+  };
+  for (const Case& c : {Case{"no such chapter", 9, 1, "Ошибка запроса: "},
+                        Case{"no such verse", 1, 30, "Нет места Бытие 1:30-30"}}) {
+    RememberPlace(1, c.chapter, c.verse);
+    Start(false);
+    EXPECT_TRUE(TakeMessages().empty()) << c.name;
+    ShowAndActivate();
+    std::vector<std::string> messages;
+    for (const std::string& text : TakeMessages()) messages.push_back(Utf(text));
+    ASSERT_EQ(messages.size(), 1u) << c.name;
+    EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << c.name << ": " << messages[0];
+    form_.reset();
+  }
+}
+
+TEST_F(StartPlaceTest, ASearchWithNoModuleSaysThatNoModuleIsOpen) {
+  Start();
+  TakeMessages();
+  ASSERT_FALSE(form_->Bible.IsLoaded);
+  TSearchForm dialog(form_->Bible, form_.get());
+  form_->QuickSearch("god");
+  EXPECT_FALSE(form_->Busy);
+  std::vector<std::string> messages;
+  for (const std::string& text : TakeMessages()) messages.push_back(Utf(text));
+  EXPECT_EQ(messages, std::vector<std::string>{"Модуль не открыт"});
+}
+
+}  // namespace
+}  // namespace versana

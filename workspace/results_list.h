@@ -1,0 +1,69 @@
+// The results list beside the main text: a view over the current page's own
+// entries. The list keeps no copy of them, so showing a page with hundreds of
+// thousands of results costs no more than showing one with ten.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <vector>
+
+#include "bible_page.h"
+
+namespace versana {
+
+// The entries of one page as rows: the entry's text, and its verse code
+// under Qt::UserRole. Rows are announced as they are appended.
+class TResultsModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  // Shows `entries` (null: none) from scratch. The vector must outlive its
+  // use here; it changes only through the calls below.
+  void SetEntries(const std::vector<ResultLine>* entries);
+  // Announces the entries appended to the vector since the last call.
+  void EntriesAppended();
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ private:
+  const std::vector<ResultLine>* entries_ = nullptr;
+  int shown_ = 0;  // rows the views know of
+};
+
+class TResultsListBox : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit TResultsListBox(QWidget* parent = nullptr);
+
+  // The page whose entries the list shows; see TResultsModel.
+  void ShowEntries(const std::vector<ResultLine>* entries);
+  void EntriesAppended();
+
+  int count() const;
+  int currentRow() const;
+  // Makes `row` the current entry and the only selected one.
+  void setCurrentRow(int row);
+  // Moves the focus frame to `row`, leaving the selection alone.
+  void SetCurrentRowOnly(int row);
+  void SetRowSelected(int row, bool selected);
+  // Selected rows in list order.
+  std::vector<int> SelectedRows() const;
+  // More than one entry selected.
+  bool SeveralSelected() const;
+  QString EntryText(int row) const;
+  int EntryCode(int row) const;
+
+ signals:
+  // The selection changed (sent by the list itself, so blocking the list's
+  // signals silences it).
+  void SelectionChanged();
+
+ private:
+  TResultsModel* model_;
+};
+
+}  // namespace versana
