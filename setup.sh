@@ -2,6 +2,7 @@
 # Sets Versana up on Debian 12, as root or through sudo:
 #   ./setup.sh run    install what is missing, build, and start the reader
 #   ./setup.sh test   install what is missing, build with the sanitizers, run every test
+#   ./setup.sh deb    install what is missing, build versana_<version>_amd64.deb
 set -euo pipefail
 mode=${1:-run}
 cd "$(dirname "$0")"
@@ -14,7 +15,11 @@ packages=(
   libsword-utils sword-dict-naves sword-comm-scofield
   clang libclang-rt-14-dev
   xvfb xauth time ccache
+  libfontconfig-dev fontconfig qt6-translations-l10n qt6-qpa-plugins
+  desktop-file-utils appstream
 )
+# The package needs Debian's packaging tools besides.
+if [ "$mode" = deb ]; then packages+=(dpkg-dev lintian); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -55,8 +60,11 @@ case "$mode" in
     tools/fuzz/run.sh all 3
     ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
     ;;
+  deb)
+    exec packaging/deb.sh
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deb" >&2
     exit 2
     ;;
 esac

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
+  versana::SetApplicationIcon();
   versana::ReaderWindows windows;
   if (!versana::CreateReaderWindows(windows)) return 0;  // the running reader comes forward
   windows.MainForm->show();

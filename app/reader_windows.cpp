@@ -1,6 +1,10 @@
 #include "reader_windows.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+
+// Outside the namespace: the resource's initialiser is a global function.
+static void InitIconResource() { Q_INIT_RESOURCE(versana_icons); }
 
 namespace versana {
 
@@ -8,6 +12,16 @@ void SetApplicationTitle() {
   QGuiApplication::setOrganizationName("Versana");
   QGuiApplication::setApplicationName("Versana");
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+}
+
+void SetApplicationIcon() {
+  InitIconResource();
+  QIcon icon;
+  // With its size given, a file is added without being read.
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/versana-%1.png").arg(size), QSize(size, size));
+  QGuiApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName("versana");
 }
 
 bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolder,

@@ -27,6 +27,10 @@ struct ReaderWindows {
 // The application's title before a language names it.
 void SetApplicationTitle();
 
+// The icon of every window (the desktop icon's PNG sizes, built in; each
+// size is read when first drawn) and the desktop entry the windows belong to.
+void SetApplicationIcon();
+
 // Creates every window. Returns false, with only the main window's design
 // built and nothing read, when another instance runs: that one has been
 // asked to come forward and this one ends. `settingsFile` empty: the

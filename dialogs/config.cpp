@@ -10,6 +10,7 @@
 
 #include "Message.h"
 #include "dialog_buttons.h"
+#include "font_as_drawn.h"
 #include "message_box.h"
 #include "qt1251.h"
 
@@ -243,7 +244,7 @@ bool TConfigForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TConfigForm::DefaultChooseFont(QFont& font) {
-  QFontDialog dialog(font, this);
+  QFontDialog dialog(FontAsDrawn(font), this);
   dialog.setObjectName("FontDialog1");
   dialog.setOption(QFontDialog::ScalableFonts);
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -6,9 +6,10 @@
 
 #include "dialog_buttons.h"
 #include "key_preview.h"
-#include "module_list.h"
+#include "all_modules.h"
 #include "qt1251.h"
 #include "text1251.h"
+#include "user_folders.h"
 
 namespace versana {
 
@@ -75,7 +76,8 @@ TPickBibleForm::~TPickBibleForm() {
 
 void TPickBibleForm::FormCreate() {
   CentreOnScreen(this);
-  ModuleFiles = ListModuleFiles(programFolder_);
+  // The user's own modules follow the shipped ones.
+  ModuleFiles = ListAllModuleFiles(programFolder_, UserModuleFolder());
   BookListBox->clear();
   for (const std::string& path : ModuleFiles) BookListBox->addItem(ToQt(ReadModuleName(path)));
 }

@@ -36,9 +36,10 @@ class TPickBibleForm : public QDialog {
   QPushButton* OKButton;
   QPushButton* CancelButton;
 
-  // Centres the dialog and lists the module folders of the program folder
-  // (those holding versana.ini, hidden ones left out, in name order) by the
-  // names their descriptions give.
+  // Centres the dialog and lists the module folders of the program folder,
+  // then those of the user's module folder (UserModuleFolder), each holding
+  // versana.ini, hidden ones left out, in name order, by the names their
+  // descriptions give.
   void FormCreate();
   // Selects the first line naming the open module, case aside; none when
   // no line does.

@@ -21,6 +21,9 @@ struct TestEnvironment {
       runtime_ = runtime;
       setenv("XDG_RUNTIME_DIR", runtime, 1);
     }
+    // Nor does a test list the user's own modules: their folder is one of
+    // the test's, empty until a test writes there.
+    setenv("XDG_DATA_HOME", (std::string(runtime) + "/data").c_str(), 1);
   }
 
   // The folder goes with the process: a run starts hundreds of them.

@@ -13,6 +13,7 @@
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
+#include "qt_translation.h"
 #include "string_procs.h"
 #include "text1251.h"
 
@@ -88,6 +89,9 @@ void TMainForm::ApplyLanguage(const std::string& path) {
       MemoPages->setTabText(i, ToQt(newTabCaption));
   }
   LastLanguageFile = path;
+  // Qt's own texts follow; a language file without a code leaves them English.
+  const std::string code = Message("LanguageCode");
+  UseQtTranslation(code == "LanguageCode" ? std::string() : code);
 }
 
 }  // namespace versana

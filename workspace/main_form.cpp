@@ -13,6 +13,7 @@
 #include "keyboard_layout.h"
 #include "message_box.h"
 #include "module_list.h"
+#include "program_folder.h"
 #include "qt1251.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
@@ -66,7 +67,8 @@ bool TMainForm::CheckSingleInstance() { return OnlyOpenOnce1->Loaded(); }
 void TMainForm::ActivateFromOtherInstance() { OnlyOpenOnce1->BringToFront(this); }
 
 void TMainForm::FormCreate() {
-  ProgramFolder = programFolderAtStart_.empty() ? ExecutableFolder() : programFolderAtStart_;
+  ProgramFolder = programFolderAtStart_.empty() ? ProgramDataFolder(ExecutableFolder())
+                                                : programFolderAtStart_;
   LoadSettings();
   LanguageApplied = false;
   BuildLanguageMenu();

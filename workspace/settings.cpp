@@ -7,8 +7,10 @@
 #include "main_form.h"
 #include "module_list.h"
 #include "qt1251.h"
+#include "reading_font.h"
 #include "settings_range.h"
 #include "settings_store.h"
+#include "system_language.h"
 #include "window_geometry.h"
 
 namespace versana {
@@ -112,13 +114,18 @@ void TMainForm::LoadSettings() {
   move(geometry.Left, geometry.Top);
 
   LastLanguageFile = store->ReadString("LastLanguageFile");
-  if (LastLanguageFile.empty()) LastLanguageFile = ProgramFolder + "russian.lng";
+  // No saved choice: the system's locale picks the language.
+  if (LastLanguageFile.empty()) LastLanguageFile = ProgramFolder + SystemLanguageFile();
   DefaultBible = store->ReadString("DefaultBible");
   if (DefaultBible.empty()) DefaultBible = DefaultModuleFile(ProgramFolder);
   if (!store->TryReadBool("RussianKeyboard", RussianKeyboard)) RussianKeyboard = true;
 
   MainMemo->SetBackgroundColor(TextBGColor);
   MainMemo->SetTextColor(TextColor);
+  // A font that is not installed (the designed one on most Linux systems)
+  // gives way to the system's serif family, so the name kept and offered
+  // is the font drawn.
+  MainMemo->setFont(InstalledReadingFont(MainMemo->font()));
   MemoFontName = FromQt(MainMemo->font().family());
   MemoFontCharset = MainMemo->FontCharset;
 }

@@ -337,6 +337,22 @@ TEST_F(Cli, ModuleArgumentNamesAFileAFolderOrAModuleByName) {
       << r.err;
 }
 
+TEST_F(Cli, ModulesListsTheUsersOwnAfterTheShipped) {
+  const std::string saved = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+  setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
+  ::mkdir((folder + "data").c_str(), 0755);
+  ::mkdir((folder + "data/versana").c_str(), 0755);
+  WriteModule("data/versana/mine", "Моя", {"<p>1 Моя"});
+  Result r = Run({"modules"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "Альфа\t" + folder + "alpha/versana.ini\nСинодальный\t" + folder +
+                       "russian/versana.ini\nМоя\t" + folder + "data/versana/mine/versana.ini\n");
+  // A folder named on the line is listed alone.
+  r = Run({"modules", folder + "data/versana"});
+  EXPECT_EQ(r.out, "Моя\t" + folder + "data/versana/mine/versana.ini\n");
+  setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
 TEST_F(Cli, BrokenModulesAreReportedNotCrashedOn) {
   Write("bad.ini", "BookQty=x\r\n");
   Result r = Run({"--module", folder + "bad.ini", "search", "небо"});

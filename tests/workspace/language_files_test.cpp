@@ -38,6 +38,7 @@ enum class Placeholder { None, Text, Integer };
 const std::map<std::string, Placeholder>& MessageKeys() {
   static const std::map<std::string, Placeholder> keys = {
       {"ApplicationTitle", Placeholder::None},
+      {"LanguageCode", Placeholder::None},
       {"DefaultTabPageCaption", Placeholder::None},
       {"DefaultNewTabPageCaption", Placeholder::None},
       {"readme.txt", Placeholder::None},

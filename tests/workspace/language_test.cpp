@@ -1,13 +1,16 @@
 // The interface language at the main window: the language menu, switching
 // languages, a file that cannot be read, the captions that follow the
 // language and the language applied at the first show.
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include "Message.h"
 #include "config.h"
 #include "qt1251.h"
+#include "qt_translation.h"
 #include "reader_fixture.h"
 #include "settings_store.h"
 
@@ -29,6 +32,7 @@ class LanguageTest : public ReaderTest {
   void TearDown() override {
     ReaderTest::TearDown();
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+    UseQtTranslation("");
   }
 
   // Writes `Folder() + name` (1251) with these sections' lines (UTF-8).
@@ -241,6 +245,81 @@ TEST_F(LanguageTest, TheFirstShowAppliesTheLastFileOrFallsBackToRussian) {
     EXPECT_TRUE(TakeMessages().empty());
     form_.reset();
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+  }
+}
+
+TEST_F(LanguageTest, AFirstStartFollowsTheLocaleAndTheSavedChoiceWinsAfterwards) {
+  WriteRussian();
+  WriteLanguageFile("english.lng", {"MainForm.FileMenu.Caption=&File"},
+                    {"ApplicationTitle=Reader", "DefaultTabPageCaption=About",
+                     "readme.txt=readme_en.txt"});
+  WriteFile(Folder() + "readme_en.txt", "english help\r\n");
+  struct Case {
+    const char* lcAll;  // nullptr: unset
+    const char* lcMessages;
+    const char* lang;
+    const char* applied;
+    const char* help;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "en_US.UTF-8", "english.lng", "english help"},
+      {nullptr, nullptr, "be_BY.UTF-8", "russian.lng", "help"},
+      {nullptr, "uk_UA.UTF-8", "en_US.UTF-8", "russian.lng", "help"},
+      {"de_DE.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", "english.lng", "english help"},
+      {nullptr, nullptr, nullptr, "english.lng", "english help"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") +
+                 " " + (c.lang ? c.lang : "-"));
+    QFile::remove(SettingsPath());
+    SetLocaleVariables(c.lcAll, c.lcMessages, c.lang);
+    Start();
+    EXPECT_EQ(form_->Lang->LanguageFile, Folder() + c.applied);
+    EXPECT_EQ(Utf(form_->MainMemo->Text()), c.help);
+    form_.reset();
+  }
+
+  // Chosen once, the language stays whatever the locale says.
+  QFile::remove(SettingsPath());
+  SetLocaleVariables(nullptr, nullptr, "en_US.UTF-8");
+  Start();
+  ASSERT_EQ(form_->Lang->LanguageFile, Folder() + "english.lng");
+  Item("Russian")->trigger();
+  form_->close();
+  form_.reset();
+  Start();
+  EXPECT_EQ(form_->Lang->LanguageFile, Folder() + "russian.lng");
+  EXPECT_EQ(Utf(form_->MainMemo->Text()), "help");
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguageCodeOfTheFile) {
+  WriteLanguageFile("russian.lng", {}, {"LanguageCode=ru", "ApplicationTitle=Версана"});
+  WriteLanguageFile("english.lng", {}, {"LanguageCode=en", "ApplicationTitle=Versana"});
+  WriteLanguageFile("nocode.lng", {}, {"ApplicationTitle=Versana"});
+  WriteLanguageFile("wrong.lng", {}, {"LanguageCode=../ru"});
+  // Texts of the font and colour choosers, the text's context menu and the
+  // message boxes' buttons.
+  auto texts = [] {
+    return std::vector<std::string>{
+        QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(),
+        QCoreApplication::translate("QFontDialog", "&Font").toStdString(),
+        QCoreApplication::translate("QColorDialog", "&Basic colors").toStdString(),
+        QCoreApplication::translate("QWidgetTextControl", "&Copy").toStdString()};
+  };
+  const std::vector<std::string> english{"Cancel", "&Font", "&Basic colors", "&Copy"};
+  Start();
+  const std::vector<std::string> russian = texts();
+  EXPECT_EQ(russian[0], "Отмена");
+  for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(russian[i], english[i]) << english[i];
+  const struct {
+    const char* item;
+    const std::vector<std::string>& expected;
+  } cases[] = {{"English", english}, {"Russian", russian}, {"Nocode", english},
+               {"Russian", russian}, {"Wrong", english}};
+  for (const auto& c : cases) {
+    Item(c.item)->trigger();
+    EXPECT_EQ(texts(), c.expected) << c.item;
   }
 }
 

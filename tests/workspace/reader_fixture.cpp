@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 
 #include "text1251.h"
@@ -52,6 +53,17 @@ std::string WriteFixtureModule(const std::string& folder, const std::string& nam
 }
 
 void ReaderTest::SetUp() {
+  // A first start takes its language from the locale: the fixture's reader
+  // is a Russian-speaking user's, whatever the machine running the tests.
+  // The C library read its locale when the application started; these
+  // variables matter only to the reader's own choice.
+  savedLocale_.clear();
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = getenv(name);
+    savedLocale_.emplace_back(name, value != nullptr ? std::optional<std::string>(value)
+                                                     : std::nullopt);
+  }
+  SetLocaleVariables(nullptr, "ru_RU.UTF-8", nullptr);
   ASSERT_TRUE(dir_.isValid());
   folder_ = dir_.path().toStdString() + "/";
   SetMessageBoxHook([this](const std::string& text, BoxKind) { messages_.push_back(text); });
@@ -60,6 +72,23 @@ void ReaderTest::SetUp() {
 void ReaderTest::TearDown() {
   form_.reset();
   SetMessageBoxHook({});
+  for (const auto& [name, value] : savedLocale_) {
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+}
+
+void ReaderTest::SetLocaleVariables(const char* lcAll, const char* lcMessages, const char* lang) {
+  const std::pair<const char*, const char*> values[] = {
+      {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+  for (const auto& [name, value] : values) {
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
 }
 
 QString ReaderTest::SettingsPath() const {

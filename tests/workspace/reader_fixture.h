@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_form.h"
@@ -56,6 +58,11 @@ class ReaderTest : public ::testing::Test {
   // The fixture module as the default module (russian/versana.ini).
   std::string WriteDefaultModule(const std::vector<std::string>& extraLines = {});
 
+  // Sets the locale variables a first start reads its language from
+  // (nullptr: unset); the fixture starts with LC_MESSAGES=ru_RU.UTF-8 alone
+  // and restores the caller's values after the test.
+  static void SetLocaleVariables(const char* lcAll, const char* lcMessages, const char* lang);
+
   // The texts of the message boxes shown so far; clears the list.
   std::vector<std::string> TakeMessages();
 
@@ -65,6 +72,7 @@ class ReaderTest : public ::testing::Test {
  private:
   QTemporaryDir dir_;
   std::string folder_;
+  std::vector<std::pair<const char*, std::optional<std::string>>> savedLocale_;
 };
 
 }  // namespace versana

@@ -2,6 +2,7 @@
 // fractions of the screen; each value with its own default and range.
 #include <QGuiApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "font_size.h"
 #include "qt1251.h"
+#include "reading_font.h"
 #include "reader_fixture.h"
 #include "settings_range.h"
 #include "settings_store.h"
@@ -18,6 +20,12 @@ namespace versana {
 namespace {
 
 QSize Screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+// The designed reading font where it is installed, else the system's serif.
+QString DesignedFamily() {
+  return QFontDatabase::hasFamily("Times New Roman") ? QString("Times New Roman")
+                                                     : SystemSerifFamily();
+}
 
 class SettingsTest : public ReaderTest {
  protected:
@@ -83,7 +91,7 @@ TEST_F(SettingsTest, FirstStartWithoutAStoreUsesTheDefaults) {
   EXPECT_EQ(form_->TextColor, clWindowText);
   EXPECT_EQ(form_->TextBGColor, clWindow);
   EXPECT_EQ(form_->TextSelColor, 0x000000FFu);
-  EXPECT_EQ(form_->MainMemo->font().family(), "Times New Roman");
+  EXPECT_EQ(form_->MainMemo->font().family(), DesignedFamily());
   EXPECT_EQ(form_->MainMemo->font().pixelSize(), 19);
   EXPECT_EQ(form_->MemoFontCharset, 204);
   EXPECT_EQ(form_->LastLanguageFile, Folder() + "russian.lng");
@@ -114,6 +122,26 @@ TEST_F(SettingsTest, ACompleteStoreIsRestored) {
   EXPECT_EQ(form_->Page().Chapter, 2);
   EXPECT_EQ(form_->Page().Mode, pmPassage);
   EXPECT_FALSE(form_->ShowHelpAtStart);
+}
+
+TEST_F(SettingsTest, AFontThatIsNotInstalledGivesWayToTheSystemSerif) {
+  // The designed font at a first start, and a stored one that is gone.
+  for (const char* stored : {"", "No Such Family 7f3a"}) {
+    QFile::remove(SettingsPath());
+    if (*stored != '\0') {
+      WriteCompleteStore(false);
+      TSettingsStore store(SettingsPath());
+      ASSERT_TRUE(store.OpenForWriting());
+      store.WriteString("FontName", stored);
+    }
+    Start(false);
+    const QString expected = *stored != '\0' ? SystemSerifFamily() : DesignedFamily();
+    EXPECT_EQ(form_->MainMemo->font().family(), expected) << stored;
+    EXPECT_EQ(form_->MemoFontName, FromQt(expected)) << stored;
+    // What is drawn is that font.
+    EXPECT_EQ(QFontInfo(form_->MainMemo->font()).family(), expected) << stored;
+    form_.reset();
+  }
 }
 
 // A store edited by hand, or one an older save left incomplete: a value

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "qt1251.h"
+#include "reader_windows.h"
 #include "reader_fixture.h"
 #include "settings_store.h"
 #include "tabcontrol.h"
@@ -31,6 +32,21 @@ TEST_F(StartupTest, FirstStartShowsTheHelpInTheFirstPage) {
   const std::vector<std::string> messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("russian.lng"), std::string::npos) << messages[0];
+}
+
+TEST_F(StartupTest, TheWindowsCarryTheDesktopIcon) {
+  SetApplicationIcon();
+  Start(false);
+  const QIcon icon = form_->windowIcon();
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size)) << size;
+    // The tile's blue, not an empty picture.
+    const QColor centreLeft = image.pixelColor(std::max(1, size * 22 / 256), size / 2);
+    EXPECT_GT(centreLeft.blue(), centreLeft.red()) << size;
+  }
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "versana");
 }
 
 TEST_F(StartupTest, WithoutTheRussianModuleTheFirstModuleFolderIsOpened) {
@@ -71,7 +87,7 @@ TEST_F(StartupTest, ALastModuleThatIsGoneFallsBackToTheDefaultAtTheLastPlace) {
 }
 
 TEST_F(StartupTest, AModuleWithADesiredFontShowsTheLastPlaceInIt) {
-  WriteDefaultModule({"DesiredFontName=DejaVu Serif", "DesiredFontCharset=204"});
+  WriteDefaultModule({"DesiredFontName=DejaVu Sans Mono", "DesiredFontCharset=204"});
   {
     TSettingsStore store(SettingsPath());
     ASSERT_TRUE(store.OpenForWriting());
@@ -88,8 +104,10 @@ TEST_F(StartupTest, AModuleWithADesiredFontShowsTheLastPlaceInIt) {
   }
   Start(false);
   EXPECT_TRUE(form_->Page().UseDesiredFont);
-  EXPECT_EQ(form_->MainMemo->font().family(), "DejaVu Serif");
-  EXPECT_NE(form_->MemoFontName, "DejaVu Serif");
+  // Not the reader's own font, which is the designed one or the serif
+  // standing in for it.
+  EXPECT_EQ(form_->MainMemo->font().family(), "DejaVu Sans Mono");
+  EXPECT_NE(form_->MemoFontName, "DejaVu Sans Mono");
 }
 
 TEST_F(StartupTest, AModuleThatCannotBeReadIsReportedAndStartUpGoesOn) {

@@ -9,6 +9,7 @@
 #include "crossref.h"
 #include "found_verses.h"
 #include "module_argument.h"
+#include "all_modules.h"
 #include "module_list.h"
 #include "string_procs.h"
 #include "text1251.h"
@@ -41,6 +42,9 @@ const char kHelp[] =
     "                 beside it by name\n"
     "  --xref FILE    the cross-reference file; default: xref.dat beside this program\n"
     "\n"
+    "The program folder is this program's own in a build folder, and\n"
+    "<prefix>/share/versana when installed in <prefix>/bin.\n"
+    "\n"
     "  passage   prints verses FROM to TO (TO 1000: to the end of the chapter) as a\n"
     "            reading page holds them: the passage, then \"(\" reference \")\".\n"
     "            BOOK is a number from 1 or an abbreviation. The marker \"---\" (no\n"
@@ -59,8 +63,9 @@ const char kHelp[] =
     "            Exit 0 when found, 1 when nothing, 2 when the search is refused.\n"
     "  xref      the cross-references of a chapter: one line per verse, its parallels\n"
     "            under it indented by two blanks; exit 1 when the chapter has none.\n"
-    "  modules   one line per module folder of FOLDER (default: beside this program):\n"
-    "            title, TAB, path of its versana.ini.\n"
+    "  modules   one line per module folder of FOLDER: title, TAB, path of its\n"
+    "            versana.ini. Without FOLDER: the shipped modules, then the user's own\n"
+    "            in $XDG_DATA_HOME/versana (default ~/.local/share/versana).\n"
     "\n"
     "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n"
     "\n"
@@ -342,7 +347,9 @@ int XrefCommand(Context& c, const std::vector<std::string>& args) {
 int ModulesCommand(Context& c, const std::vector<std::string>& args) {
   if (args.size() > 2) return UsageError(c, "modules takes at most one FOLDER");
   const std::string folder = args.size() == 2 ? args[1] : c.programFolder;
-  const std::vector<std::string> files = ListModuleFiles(folder);
+  const std::vector<std::string> files = args.size() == 2
+                                             ? ListModuleFiles(folder)
+                                             : ListAllModuleFiles(folder, UserModuleFolder());
   for (const std::string& file : files) {
     c.out << ToOutput(ReadModuleName(file)) << '\t' << file << '\n';
   }
