@@ -14,7 +14,7 @@ bool TBible::ReadBookText(int book, TBookText& out) const {
   out.ChapterLines.clear();
   out.VerseLines.clear();
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks) return false;
-  const std::string path = ModuleFolder + PathName[book];
+  const std::string path = BookPath(book);
   if (!fs_->FileExists(path) || !ReadLines(*fs_, path, out.Lines)) return false;
   const BytePattern chapterSign(ChapterSign);
   const BytePattern verseSign(VerseSign);
@@ -107,7 +107,7 @@ void TBible::GetPassage(bool showVerseNumbers, int book, int chapter, int fromVe
                         std::string& reference, std::string& text) {
   text.clear();
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks ||
-      !fs_->FileExists(ModuleFolder + PathName[book])) {
+      !fs_->FileExists(BookPath(book))) {
     text = "---";
     return;
   }
