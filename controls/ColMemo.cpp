@@ -204,7 +204,7 @@ void TColorMemo::EnsureCaches() const {
       qtext_ += line;
       // One byte per UTF-16 unit keeps positions aligned with the document.
       for (const QChar c : line) {
-        const int byte = UnicodeToCp1251(c.unicode());
+        const int byte = code_page_.FromUnicode(c.unicode());
         text_ += static_cast<char>(byte < 0 ? '?' : byte);
       }
     }
@@ -222,14 +222,19 @@ void TColorMemo::EnsureCaches() const {
 
 std::string TColorMemo::Text() const { return requests_->Text(); }
 
-void TColorMemo::SetText(const std::string& text1251) {
+void TColorMemo::SetTextCodePage(const CodePage& page) {
+  code_page_ = page;
+  text_dirty_ = true;
+}
+
+void TColorMemo::SetText(const std::string& text) {
   std::string lines;
-  lines.reserve(text1251.size());
-  for (std::size_t i = 0; i < text1251.size(); ++i) {
-    const char c = text1251[i];
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '\r') {
       lines += '\n';
-      if (i + 1 < text1251.size() && text1251[i + 1] == '\n') ++i;
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
       lines += c;
     }
@@ -238,7 +243,7 @@ void TColorMemo::SetText(const std::string& text1251) {
   // the change; the positions cached for the old text are invalid then, and
   // the new text is painted in full afterwards anyway.
   replacing_text_ = true;
-  setPlainText(ToQt(lines));
+  setPlainText(ToQt(lines, code_page_));
   replacing_text_ = false;
 }
 

@@ -144,6 +144,14 @@ std::string CodePage::CapitalizeFirst(const std::string& text) const {
   return out;
 }
 
+std::string CodePage::FinalForm(const std::string& word) const {
+  constexpr char kSigma = '\xF3';
+  constexpr char kFinalSigma = '\xF2';
+  std::string out(word);
+  if (number_ == 1253 && !out.empty() && out.back() == kSigma) out.back() = kFinalSigma;
+  return out;
+}
+
 bool CodePage::SameText(const std::string& a, const std::string& b) const {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -45,6 +45,10 @@ class CodePage {
   std::string Upper(const std::string& text) const;
   // `text` with its first byte upper-cased.
   std::string CapitalizeFirst(const std::string& text) const;
+  // `word` (lower case) as written at the end of a word: Greek turns a
+  // final sigma into the final form the search folds away; other pages
+  // give `word` itself.
+  std::string FinalForm(const std::string& word) const;
   // Equal without regard to case.
   bool SameText(const std::string& a, const std::string& b) const;
 

@@ -189,7 +189,9 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
   }
   BorrowedBuffer raw(searchText_);
   BorrowedBuffer scratch(searchScratch_);
-  if (!fs_->ReadAll(BookPath(book), raw.value)) {
+  // The path as written first: a module made on Linux needs no more.
+  if (!fs_->ReadAll(ModuleFolder + PathName[book], raw.value) &&
+      !fs_->ReadAll(BookPath(book), raw.value)) {
     Searching = false;
     return 0;
   }

@@ -12,6 +12,7 @@
 #include "Message.h"
 #include "keyboard_layout.h"
 #include "message_box.h"
+#include "module_font.h"
 #include "module_list.h"
 #include "qt1251.h"
 #include "splitter_bar.h"
@@ -106,6 +107,7 @@ void TMainForm::FormCreate() {
 void TMainForm::OpenModule(const std::string& path) {
   try {
     Bible.Open(path);
+    LoadModuleFont(Bible);
   } catch (const std::exception& error) {
     Bible.IsLoaded = false;
     const std::string text = Message("CannotOpenModule") + " " + path + ": " + error.what();
@@ -116,6 +118,10 @@ void TMainForm::OpenModule(const std::string& path) {
     else
       startError_ = path + ": " + error.what();
   }
+}
+
+CodePage TMainForm::ModuleTextPage() const {
+  return ShownCodePage(Bible.DesiredFontCharset, MainMemo->font());
 }
 
 void TMainForm::FormShow() {

@@ -125,7 +125,8 @@ class TMainForm : public QMainWindow {
   void WhatsNewMenuClick();
   void HotKeysMenuClick();
   void ShortNamesMenuClick();
-  void ShowTextDialog(const std::string& text);
+  // `text` in `page` (the program's own texts: 1251).
+  void ShowTextDialog(const std::string& text, const CodePage& page = Cp1251Page());
   void CopyButtonClick();
   void IncreaseFontClick();
   void DecreaseFontClick();
@@ -233,6 +234,9 @@ class TMainForm : public QMainWindow {
   // Opens the shared module from `path`; a description the module cannot
   // take is reported, and the module is left not loaded.
   void OpenModule(const std::string& path);
+  // The code page the open module's text is shown and typed in, for the
+  // main text's font.
+  CodePage ModuleTextPage() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -45,9 +45,11 @@ void TMainForm::SaveCurrentPage() {
   page.CaretColumn = MainMemo->GetCaretColumn();
   page.CaretLine = MainMemo->GetCaretLine();
   page.ResultLines.clear();
+  const CodePage codePage = ModuleTextPage();
   for (int i = 0; i < ResultsListBox->count(); ++i) {
     const QListWidgetItem* item = ResultsListBox->item(i);
-    page.ResultLines.push_back({FromQt(item->text()), item->data(Qt::UserRole).toInt()});
+    page.ResultLines.push_back(
+        {FromQt(item->text(), codePage), item->data(Qt::UserRole).toInt()});
   }
   page.Text = MainMemo->Text();
   page.ModuleFile = Bible.ModuleFile;
@@ -58,7 +60,6 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   page.Mode = mode;
   const int image = ModeImage(mode);
   if (image >= 0) SetTabImage(MemoPages, CurrentPage, image);
-  MainMemo->SetText(page.Text);
   if (applyFont) {
     QFont font = MainMemo->font();
     if (page.UseDesiredFont) {
@@ -71,6 +72,10 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
     MainMemo->setFont(font);
     MainMemo->viewport()->update();
   }
+  // Text files are the program's own, in 1251; the rest is module text.
+  const CodePage codePage = ModuleTextPage();
+  MainMemo->SetTextCodePage(mode == pmTextFile ? Cp1251Page() : codePage);
+  MainMemo->SetText(page.Text);
   ResultsListBox->setVisible(mode == pmSearchResults);
   Splitter->setVisible(mode == pmCrossRefs);
   VersesTreeView->setVisible(mode == pmCrossRefs);
@@ -92,7 +97,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
       ResultsListBox->setUpdatesEnabled(false);
       ResultsListBox->clear();
       for (const ResultLine& line : page.ResultLines) {
-        auto* item = new QListWidgetItem(ToQt(line.Text), ResultsListBox);
+        auto* item = new QListWidgetItem(ToQt(line.Text, codePage), ResultsListBox);
         item->setData(Qt::UserRole, line.Code);
       }
       if (LastResultIndex >= 0 && LastResultIndex < ResultsListBox->count())
@@ -120,10 +125,15 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
 void TMainForm::SetPageCaption(const std::string& caption) {
   const std::string shortName = Bible.BibleShortName;
   const std::string text = Trim(shortName).empty() ? caption : shortName + " " + caption;
-  MemoPages->setTabText(CurrentPage, ToQt(text));
-  if (caption != Message("DefaultTabPageCaption") &&
-      caption != Message("DefaultNewTabPageCaption") && Page().Mode == pmPassage)
-    AddressEdit->setText(ToQt(caption));
+  // A default caption is the program's text; a reference is the module's.
+  const bool defaultCaption =
+      caption == Message("DefaultTabPageCaption") || caption == Message("DefaultNewTabPageCaption");
+  const CodePage codePage = ModuleTextPage();
+  if (Trim(shortName).empty() || !defaultCaption)
+    MemoPages->setTabText(CurrentPage, ToQt(text, defaultCaption ? Cp1251Page() : codePage));
+  else
+    MemoPages->setTabText(CurrentPage, ToQt(shortName + " ", codePage) + ToQt(caption));
+  if (!defaultCaption && Page().Mode == pmPassage) AddressEdit->setText(ToQt(caption, codePage));
 }
 
 void TMainForm::AddWindowButtonClick() {

@@ -142,9 +142,10 @@ void TMainForm::SaveResultLines() {
   TBiblePage& page = Page();
   page.ResultLines.clear();
   page.ResultLines.reserve(static_cast<std::size_t>(ResultsListBox->count()));
+  const CodePage codePage = ModuleTextPage();
   for (int i = 0; i < ResultsListBox->count(); ++i) {
     const QListWidgetItem* item = ResultsListBox->item(i);
-    page.ResultLines.push_back({FromQt(item->text()), EntryCode(item)});
+    page.ResultLines.push_back({FromQt(item->text(), codePage), EntryCode(item)});
   }
 }
 
@@ -166,8 +167,9 @@ void TMainForm::SearchInBook(int book) {
   // have the list lay itself out anew.
   const int first = ResultsListBox->count();
   QStringList entries;
+  const CodePage codePage = ModuleTextPage();
   for (std::size_t i = static_cast<std::size_t>(first); i < page.FoundVerses.size(); ++i)
-    entries.append(ToQt(ResultEntryText(Bible, page.FoundVerses[i])));
+    entries.append(ToQt(ResultEntryText(Bible, page.FoundVerses[i]), codePage));
   if (entries.isEmpty()) return;
   ResultsListBox->addItems(entries);
   // The codes are not shown: the view need not hear of them.
@@ -209,9 +211,16 @@ void TMainForm::ApplyHighlightRules() {
     const int count = std::min<int>(page.SearchWordCount, static_cast<int>(page.SearchWords.size()));
     for (int i = 0; i < count; ++i) {
       if (!page.SearchWords[i].Wanted) continue;
-      const std::string word = Lower1251(page.SearchWords[i].Word);
-      rule.Keywords.push_back(CapitalizeFirst(word));
+      const CodePage& codePage = MainMemo->TextCodePage();
+      const std::string word = codePage.Lower(page.SearchWords[i].Word);
+      rule.Keywords.push_back(codePage.CapitalizeFirst(word));
       rule.Keywords.push_back(word);
+      // A Greek word typed with a final sigma was folded to sigma.
+      const std::string final = codePage.FinalForm(word);
+      if (final != word) {
+        rule.Keywords.push_back(codePage.CapitalizeFirst(final));
+        rule.Keywords.push_back(final);
+      }
     }
   } else if (Page().Mode == pmCrossRefs) {
     rule.Keywords.push_back(Message("CrossReferences") + ":");

@@ -69,6 +69,9 @@ TEST(CodePage, LettersAndCasingOfEachScript) {
     EXPECT_EQ(page.Upper(lower), upper) << c.lower;
     EXPECT_TRUE(page.SameText(lower, upper)) << c.lower;
   }
+  EXPECT_EQ(CodePageByNumber(1253).FinalForm(In(CodePageByNumber(1253), "λόγοσ")),
+            In(CodePageByNumber(1253), "λόγος"));
+  EXPECT_EQ(Cp1251Page().FinalForm("\xF3"), "\xF3");
   // Hebrew and Thai have no case: every byte stays.
   for (int number : {1255, 874}) {
     const CodePage& page = CodePageByNumber(number);
