@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-text-web diatheke
+  libsword-utils sword-dict-naves sword-comm-scofield
   clang libclang-rt-14-dev
   xvfb xauth time ccache
 )

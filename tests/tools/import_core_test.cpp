@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "import_options.h"
 #include "module_writer.h"
 #include "osis_notes.h"
+#include "reference_sources.h"
 #include "text1251.h"
 #include "xref_builder.h"
 
@@ -49,44 +51,97 @@ int LookUpBook(const std::vector<std::string>& lists, const std::string& name) {
   return 0;
 }
 
-std::vector<std::string> AllLists() {
+// Every book's ShortName list as the module description holds it (1251).
+std::vector<std::string> AllLists(NameLanguage language) {
   std::vector<std::string> lists;
-  for (const BookNames& book : AllBookNames()) lists.push_back(ShortNameList(book.Osis, book.FullName));
+  for (const BookNames& book : AllBookNames(language)) {
+    EncodeReport report;
+    lists.push_back(EncodeCp1251(ShortNameList(book.Osis, book.FullName, language), report));
+  }
   return lists;
 }
 
+std::string To1251(const std::string& utf8) {
+  EncodeReport report;
+  return EncodeCp1251(utf8, report);
+}
+
 TEST(BookNamesTest, EveryAbbreviationLeadsToItsOwnBook) {
-  const std::vector<std::string> lists = AllLists();
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    for (const std::string& name : Words(lists[i])) {
-      EXPECT_EQ(LookUpBook(lists, name), static_cast<int>(i) + 1)
-          << "name '" << name << "' of " << AllBookNames()[i].Osis << " (list '" << lists[i] << "')";
+  for (const NameLanguage language : {NameLanguage::English, NameLanguage::Russian}) {
+    const std::vector<std::string> lists = AllLists(language);
+    ASSERT_EQ(lists.size(), AllBookNames(NameLanguage::English).size());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      // Both tables list the same books in the same order.
+      EXPECT_STREQ(AllBookNames(language)[i].Osis, AllBookNames(NameLanguage::English)[i].Osis);
+      for (const std::string& name : Words(lists[i])) {
+        EXPECT_EQ(LookUpBook(lists, name), static_cast<int>(i) + 1)
+            << "name '" << Cp1251ToUtf8(name) << "' of " << AllBookNames(language)[i].Osis
+            << " (list '" << Cp1251ToUtf8(lists[i]) << "')";
+      }
     }
   }
 }
 
 TEST(BookNamesTest, TypedNamesFindTheirBooks) {
-  const std::vector<std::string> lists = AllLists();
   const struct {
-    const char* typed;
+    NameLanguage language;
+    const char* typed;  // UTF-8
     int book;
   } cases[] = {
-      {"Gen", 1},   {"gen.", 1},   {"GN", 1},     {"Genesis", 1}, {"Judg", 7},   {"1Sam", 9},
-      {"Ps", 19},   {"Psalm", 19}, {"psalms", 19}, {"Song", 22},  {"Mal", 39},   {"Mt", 40},
-      {"Mark", 41}, {"Jn", 43},    {"John", 43},  {"jhn.", 43},   {"1Cor", 46},  {"1 Cor.", 46},
-      {"2Co", 47},  {"Phil", 50},  {"Phlm", 57},  {"1Jn", 62},    {"1 John.", 62}, {"Jude", 65},
-      {"Rev", 66},  {"Tob", 67},   {"Sir", 71},   {"4Macc", 84},
+      {NameLanguage::English, "Gen", 1},   {NameLanguage::English, "gen.", 1},
+      {NameLanguage::English, "GN", 1},    {NameLanguage::English, "Genesis", 1},
+      {NameLanguage::English, "Judg", 7},  {NameLanguage::English, "1Sam", 9},
+      {NameLanguage::English, "Ps", 19},   {NameLanguage::English, "Psalm", 19},
+      {NameLanguage::English, "psalms", 19}, {NameLanguage::English, "Song", 22},
+      {NameLanguage::English, "Mal", 39},  {NameLanguage::English, "Mt", 40},
+      {NameLanguage::English, "Mark", 41}, {NameLanguage::English, "Jn", 43},
+      {NameLanguage::English, "John", 43}, {NameLanguage::English, "jhn.", 43},
+      {NameLanguage::English, "1Cor", 46}, {NameLanguage::English, "1 Cor.", 46},
+      {NameLanguage::English, "2Co", 47},  {NameLanguage::English, "Phil", 50},
+      {NameLanguage::English, "Phlm", 57}, {NameLanguage::English, "1Jn", 62},
+      {NameLanguage::English, "1 John.", 62}, {NameLanguage::English, "Jude", 65},
+      {NameLanguage::English, "Rev", 66},  {NameLanguage::English, "Tob", 67},
+      {NameLanguage::English, "Sir", 71},  {NameLanguage::English, "4Macc", 84},
+      {NameLanguage::Russian, "Быт", 1},   {NameLanguage::Russian, "быт.", 1},
+      {NameLanguage::Russian, "Бытие", 1}, {NameLanguage::Russian, "Исх", 2},
+      {NameLanguage::Russian, "Нав", 6},   {NameLanguage::Russian, "1Цар", 9},
+      {NameLanguage::Russian, "3 Цар.", 11}, {NameLanguage::Russian, "4Цар", 12},
+      {NameLanguage::Russian, "Пс", 19},   {NameLanguage::Russian, "Псалом", 19},
+      {NameLanguage::Russian, "Ис", 23},   {NameLanguage::Russian, "Мф", 40},
+      {NameLanguage::Russian, "Мк", 41},   {NameLanguage::Russian, "Лк", 42},
+      {NameLanguage::Russian, "Ин", 43},   {NameLanguage::Russian, "Ин.", 43},
+      {NameLanguage::Russian, "ИН", 43},   {NameLanguage::Russian, "Иоан", 43},
+      {NameLanguage::Russian, "Иоанна", 43}, {NameLanguage::Russian, "Деян", 44},
+      {NameLanguage::Russian, "Рим", 45},  {NameLanguage::Russian, "1Кор", 46},
+      {NameLanguage::Russian, "1Кор.", 46}, {NameLanguage::Russian, "1 Кор.", 46},
+      {NameLanguage::Russian, "2Кор", 47}, {NameLanguage::Russian, "Флп", 50},
+      {NameLanguage::Russian, "Флм", 57},  {NameLanguage::Russian, "Иак", 59},
+      {NameLanguage::Russian, "1Ин", 62},  {NameLanguage::Russian, "1 Ин.", 62},
+      {NameLanguage::Russian, "Иуд", 65},  {NameLanguage::Russian, "Откр", 66},
+      {NameLanguage::Russian, "Тов", 67},  {NameLanguage::Russian, "Сир", 71},
+      {NameLanguage::Russian, "2Езд", 79},
   };
-  for (const auto& c : cases) EXPECT_EQ(LookUpBook(lists, c.typed), c.book) << "typed '" << c.typed << "'";
+  for (const auto& c : cases) {
+    EXPECT_EQ(LookUpBook(AllLists(c.language), To1251(c.typed)), c.book) << "typed '" << c.typed << "'";
+  }
 }
 
 TEST(BookNamesTest, ListsStartWithTheUsualOneWordAbbreviation) {
   const struct {
+    NameLanguage language;
     const char* osis;
-    const char* start;
-  } cases[] = {{"Gen", "Gen Ge Gn "}, {"John", "John Jn Jhn "}, {"1Cor", "1Cor 1Co 1 Cor "}};
+    const char* start;  // UTF-8
+  } cases[] = {
+      {NameLanguage::English, "Gen", "Gen Ge Gn "},
+      {NameLanguage::English, "John", "John Jn Jhn "},
+      {NameLanguage::English, "1Cor", "1Cor 1Co 1 Cor "},
+      {NameLanguage::Russian, "Gen", "Быт Бт Бытие Быт. Бт."},
+      {NameLanguage::Russian, "John", "Ин Иоан Иоанна Ин. Иоан. Иоанна."},
+      {NameLanguage::Russian, "1Cor", "1Кор 1 Кор 1Коринфянам 1Кор. 1 Кор."},
+  };
   for (const auto& c : cases) {
-    EXPECT_EQ(ShortNameList(c.osis, "").rfind(c.start, 0), 0u) << c.osis << ": " << ShortNameList(c.osis, "");
+    const std::string list = ShortNameList(c.osis, "", c.language);
+    EXPECT_EQ(list.rfind(c.start, 0), 0u) << c.osis << ": " << list;
   }
   for (const BookNames& book : AllBookNames()) {
     const std::string list = ShortNameList(book.Osis, book.FullName);
@@ -94,8 +149,27 @@ TEST(BookNamesTest, ListsStartWithTheUsualOneWordAbbreviation) {
     // whole first abbreviation.
     EXPECT_EQ(list.substr(0, list.find(' ')), std::string(book.Osis)) << list;
   }
+  for (const BookNames& book : AllBookNames(NameLanguage::Russian)) {
+    const std::string list = ShortNameList(book.Osis, book.FullName, NameLanguage::Russian);
+    const std::string abbrevs = book.Abbrevs;
+    EXPECT_EQ(list.substr(0, list.find(' ')), abbrevs.substr(0, abbrevs.find(' '))) << list;
+  }
   EXPECT_EQ(ShortNameList("XYZ", "Some Book"), "XYZ XYZ.");
   EXPECT_EQ(ShortNameList("Abc", "Single"), "Abc Single Abc.");
+}
+
+TEST(BookNamesTest, LanguagesWithRussianNames) {
+  const struct {
+    const char* lang;
+    NameLanguage names;
+  } cases[] = {
+      {"ru", NameLanguage::Russian}, {"RU", NameLanguage::Russian}, {"ru_RU", NameLanguage::Russian},
+      {"ru-Cyrl", NameLanguage::Russian}, {"uk", NameLanguage::Russian}, {"be", NameLanguage::Russian},
+      {"bg", NameLanguage::Russian}, {"sr", NameLanguage::Russian}, {"en", NameLanguage::English},
+      {"", NameLanguage::English}, {"rus", NameLanguage::English}, {"grc", NameLanguage::English},
+      {"r", NameLanguage::English},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamesForLanguage(c.lang), c.names) << "Lang=" << c.lang;
 }
 
 TEST(BookNamesTest, CanonicalNumbers) {
@@ -242,6 +316,49 @@ TEST(ModuleWriterTest, BuildsTheDescriptionAndBookFiles) {
   EXPECT_EQ(files.Books[2].first, "03_Tob.txt");
 }
 
+TEST(ModuleWriterTest, ARussianTextGetsRussianNames) {
+  SourceModule module = SmallModule();
+  module.Language = "ru";
+  module.Description = "Synodal";
+  EncodeReport report;
+  const ModuleFiles files = BuildModuleFiles(module, report);
+  const std::string expected[] = {
+      "BibleName=" + To1251("Библия (Synodal)") + "\n",
+      "PathName=01_Gen.txt\nFullName=" + To1251("Бытие") + "\nShortName=" +
+          To1251("Быт Бт Бытие Быт. Бт.") + "\nChapterQty=2\n",
+      "FullName=" + To1251("Малахия") + "\n",
+      // A book neither table knows keeps the library's name.
+      "FullName=Library name of Odd.Name\nShortName=Odd.Name\n",
+  };
+  for (const std::string& line : expected) {
+    EXPECT_NE(files.Description.find(line), std::string::npos) << Cp1251ToUtf8(line) << "\nin\n"
+                                                               << Cp1251ToUtf8(files.Description);
+  }
+  EXPECT_EQ(files.Books[0].second.rfind("<h2>" + To1251("Бытие") + "</h2>\n<h4>" + To1251("Бытие 1") + "</h4>\n", 0),
+            0u);
+}
+
+TEST(ModuleWriterTest, BibleNameIsRussianForARussianText) {
+  const struct {
+    const char* language;
+    const char* description;
+    const char* name;
+  } cases[] = {
+      {"en", "King James Version", "King James Version"},
+      {"de", "Luther 1912", "Luther 1912"},
+      {"ru", "Synodal Translation (1876)", "Библия (Synodal Translation (1876))"},
+      {"uk", "Ogienko", "Библия (Ogienko)"},
+      {"ru", "Синодальный перевод", "Синодальный перевод"},
+      {"ru", "", "Библия"},
+  };
+  for (const auto& c : cases) {
+    SourceModule module;
+    module.Language = c.language;
+    module.Description = c.description;
+    EXPECT_EQ(BibleName(module), c.name) << c.language << " " << c.description;
+  }
+}
+
 TEST(ModuleWriterTest, WritesTheFilesAndReportsAFolderItCannotMake) {
   namespace fs = std::filesystem;
   const auto dir = fs::temp_directory_path() /
@@ -312,6 +429,105 @@ TEST(XrefBuilderTest, RecordsBothWaysSortedByPlaceWithinThe66Books) {
   EXPECT_EQ(bytes.substr(24, 6), std::string("\x29\x01\x02\x27\x03\x01", 6));
 }
 
+TEST(XrefBuilderTest, ChaptersWithRecords) {
+  const XrefBuild build = BuildCrossRefRecords({{{"Mark", 1, 2}, {"Mal", 3, 1}}, {{"Mark", 1, 9}, {"Mark", 2, 1}}});
+  const std::set<std::pair<int, int>> expected = {{39, 3}, {41, 1}, {41, 2}};
+  EXPECT_EQ(RecordChapters(build.Records), expected);
+}
+
+TEST(ReferenceSourcesTest, TopicalLinesSplitAtLineBreaksAndItems) {
+  const struct {
+    const char* entry;
+    std::vector<std::vector<std::string>> lines;
+  } cases[] = {
+      {"", {}},
+      {"<entryFree n=\"A\"> <def> <lb/>\xE2\x86\x92 A province <ref osisRef=\"Luke.3.1\">Lu 3:1</ref></def>",
+       {{"Luke.3.1"}}},
+      {"<lb/>\xE2\x86\x92 Son of Terah <ref osisRef=\"Gen.11.26\">Ge 11:26</ref>,<ref osisRef=\"Gen.11.27\">27</ref>"
+       " <lb/>\xE2\x86\x92 Marries <lb/>\xE2\x86\x92 Lives in Ur <ref osisRef=\"Gen.11.31\">Ge 11:31</ref>; "
+       "<ref osisRef=\"Neh.9.7\">Ne 9:7</ref>",
+       {{"Gen.11.26", "Gen.11.27"}, {"Gen.11.31", "Neh.9.7"}}},
+      // The instances under a sub-topic are lines of their own; a link to
+      // another topic (no osisRef) names no place.
+      {"<lb/>\xE2\x86\x92 INSTANCES OF <list> <item>Daniel <ref osisRef=\"Dan.1.8\">Da 1:8</ref>,"
+       "<ref osisRef=\"Dan.1.12\">12</ref></item> <item>Rechabites <ref osisRef=\"Jer.35.6-Jer.35.14\">"
+       "Jer 35:6-14</ref></item> <item>See <ref target=\"Nave:TEMPERANCE\">TEMPERANCE</ref></item> </list>",
+       {{"Dan.1.8", "Dan.1.12"}, {"Jer.35.6-Jer.35.14"}}},
+      {"<reference osisRef=\"Gen.1.1\">x</reference><ref osisRef=\"Gen.1.2\"/>", {{"Gen.1.2"}}},
+      {"<lb/><ref osisRef=\"Gen.1.1\"", {}},  // cut off inside a tag
+  };
+  for (const auto& c : cases) EXPECT_EQ(TopicLineRefs(c.entry), c.lines) << "entry '" << c.entry << "'";
+}
+
+TEST(ReferenceSourcesTest, OsisReferencesGiveTheirFirstVerse) {
+  const struct {
+    const char* ref;
+    const char* osis;
+    int chapter, verse;
+  } good[] = {
+      {"Gen.1.2", "Gen", 1, 2},
+      {"Lev.10.8-Lev.10.10", "Lev", 10, 8},
+      {"Gen.13", "Gen", 13, 1},
+      {"Ps.119.176", "Ps", 119, 176},
+      {"1Cor.13.4-1Cor.13.7", "1Cor", 13, 4},
+      {"Gen.12-Gen.13", "Gen", 12, 1},
+  };
+  for (const auto& c : good) {
+    XrefPlace place;
+    ASSERT_TRUE(ParseOsisRef(c.ref, place)) << c.ref;
+    EXPECT_EQ(place.Osis, c.osis) << c.ref;
+    EXPECT_EQ(place.Chapter, c.chapter) << c.ref;
+    EXPECT_EQ(place.Verse, c.verse) << c.ref;
+  }
+  for (const char* bad : {"", "Gen", "Gen.", ".1.1", "Gen.x.2", "Gen.1.", "Gen.1.2a", "Gen.0.1",
+                          "Gen.1.-3", "Gen.99999.1", "-Gen.1.1"}) {
+    XrefPlace place;
+    EXPECT_FALSE(ParseOsisRef(bad, place)) << "'" << bad << "'";
+  }
+}
+
+TEST(ReferenceSourcesTest, TopicalLinePairsEachPlaceWithTheLaterOnes) {
+  const XrefPlace a{"Gen", 1, 1}, b{"Gen", 1, 2}, c{"John", 1, 1};
+  const auto shown = [](const std::vector<XrefPair>& pairs) {
+    std::string text;
+    for (const XrefPair& p : pairs) {
+      text += p.From.Osis + std::to_string(p.From.Verse) + ">" + p.To.Osis + std::to_string(p.To.Verse) + " ";
+    }
+    return text;
+  };
+  EXPECT_EQ(shown(TopicLinePairs({a, b, c}, 8)), "Gen1>Gen2 Gen1>John1 Gen2>John1 ");
+  EXPECT_EQ(shown(TopicLinePairs({a, b, a, c, b}, 3)), "Gen1>Gen2 Gen1>John1 Gen2>John1 ");
+  EXPECT_EQ(shown(TopicLinePairs({a, b, c}, 2)), "");  // too long a line
+  EXPECT_EQ(shown(TopicLinePairs({a}, 8)), "");
+  EXPECT_EQ(shown(TopicLinePairs({}, 8)), "");
+}
+
+TEST(ReferenceSourcesTest, CommentaryReferencesReadyForTheParser) {
+  const struct {
+    const char* entry;
+    std::vector<std::string> refs;
+  } cases[] = {
+      {"", {}},
+      {"<hi type=\"bold\">without form</hi> <reference osisRef=\"jer 4:23-27\">Jeremiah 4:23-26</reference>; "
+       "<reference osisRef=\"isa 24:1\">Isaiah 24:1</reference>",
+       {"jer 4:23-27", "isa 24:1"}},
+      {"<reference osisRef=\"lu 15:4 lu 15:6 lu 15:32\">Luke 15:4,6,32</reference>"
+       "<reference osisRef=\"1co 2:14\">x</reference><reference osisRef=\"ge 1\">y</reference>",
+       {"lu 15:4; lu 15:6; lu 15:32", "1co 2:14", "ge 1"}},
+      // Links to other notes and a book introduction are left out.
+      {"<hi type=\"italic\">(See Scofield \"<reference osisRef=\"Scofield:Mt 4:8\">Matthew 4:8</reference>\")</hi>",
+       {}},
+      {"<reference osisRef=\"Scofield:1Jo 3:7\">x</reference><reference osisRef=\"3:7\">y</reference>",
+       {"3:7"}},
+      {"<div/> <title type=\"x-s\">Book Introduction - Genesis</title> <reference osisRef=\"mt 19:4-6\">"
+       "</reference> <hi type=\"bold\">beginning</hi> <reference osisRef=\"joh 1:1\">John 1:1</reference>",
+       {"joh 1:1"}},
+      {"<title type=\"x-s\">Book Introduction - Ruth</title> <reference osisRef=\"mt 1:5\"></reference>", {}},
+      {"<reference>no place</reference><references osisRef=\"x 1:1\"/><reference osisRef=\"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommentaryRefs(c.entry), c.refs) << "entry '" << c.entry << "'";
+}
+
 TEST(OsisNotesTest, NotesLeaveNoGluedWords) {
   const struct {
     const char* raw;
@@ -368,6 +584,8 @@ TEST(ImportOptionsTest, ReadsTheUsageForms) {
       {{"--strict", "KJV", "kjv"}, Command::Import, true, "KJV", "kjv"},
       {{"KJV", "kjv", "--strict"}, Command::Import, true, "KJV", "kjv"},
       {{"--xref", "engWEB2015eb", "xref.dat"}, Command::CrossRefs, false, "engWEB2015eb", "xref.dat"},
+      {{"--xref", "engWEB2015eb", "Nave", "Scofield", "x.dat"}, Command::CrossRefs, false,
+       "engWEB2015eb", "x.dat"},
       {{"--list"}, Command::List, false, "", ""},
       {{"--help"}, Command::Help, false, "", ""},
   };
@@ -380,10 +598,13 @@ TEST(ImportOptionsTest, ReadsTheUsageForms) {
     EXPECT_EQ(options.Strict, c.strict) << shown;
     EXPECT_EQ(options.Module, c.module) << shown;
     EXPECT_EQ(options.Target, c.target) << shown;
+    if (c.action == Command::CrossRefs) {
+      EXPECT_EQ(options.Sources, std::vector<std::string>(c.args.begin() + 1, c.args.end() - 1)) << shown;
+    }
   }
   const std::vector<std::vector<std::string>> bad = {
       {}, {"KJV"}, {"KJV", "a", "b"}, {"--xref", "KJV"}, {"--strict", "--xref", "KJV", "x"},
-      {"--list", "KJV"}, {"--force", "KJV", "kjv"}, {"", "kjv"},
+      {"--list", "KJV"}, {"--force", "KJV", "kjv"}, {"", "kjv"}, {"--xref", "KJV", "", "x.dat"},
   };
   for (const auto& args : bad) {
     ImportOptions options;

@@ -9,11 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bible.h"
+#include "string_procs.h"
+#include "text1251.h"
 #include "text_file.h"
 
 namespace {
@@ -236,6 +240,14 @@ TEST(ShippedCrossRefsTest, KnownPairsBothWays) {
       {39, 3, 1, 41, 1, 2},    // and back
       {40, 1, 23, 23, 7, 14},  // Matthew 1:23 -> Isaiah 7:14
       {40, 4, 6, 19, 91, 12},  // Matthew 4:6 -> Psalm 91:11-12, second verse
+      // Nave's: "Lives in Ur, but removes to Haran Ge 11:31; Ne 9:7; Ac 7:4".
+      {1, 11, 31, 16, 9, 7},
+      {44, 7, 4, 16, 9, 7},
+      // Scofield's note on Genesis 1:2 names Jeremiah 4:23-27 (its first
+      // verse) and Isaiah 24:1; the one on John 3:3 Psalm 51:5.
+      {1, 1, 2, 24, 4, 23},
+      {23, 24, 1, 1, 1, 2},
+      {43, 3, 3, 19, 51, 5},
   };
   for (const auto& pair : known) {
     EXPECT_NE(std::find(records.begin(), records.end(), pair), records.end())
@@ -246,8 +258,9 @@ TEST(ShippedCrossRefsTest, KnownPairsBothWays) {
 
 TEST(ShippedCrossRefsTest, OrderedForTheChapterLookupWithinThe66Books) {
   const auto records = ReadXref();
-  EXPECT_GT(records.size(), 1000u);
-  EXPECT_LT(records.size(), 1500u);
+  // About 85,000: the WEB's notes alone gave 1,240.
+  EXPECT_GT(records.size(), 50000u);
+  EXPECT_LT(records.size(), 150000u);
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
     ASSERT_TRUE(r[0] >= 1 && r[0] <= 66 && r[3] >= 1 && r[3] <= 66) << "record " << i;
@@ -257,6 +270,32 @@ TEST(ShippedCrossRefsTest, OrderedForTheChapterLookupWithinThe66Books) {
       ASSERT_LE(std::make_tuple(p[0], p[1], p[2]), std::make_tuple(r[0], r[1], r[2])) << "record " << i;
     }
   }
+}
+
+TEST(ShippedCrossRefsTest, NearlyEveryChapterHasOneAndEveryPlaceIsAVerse) {
+  const Module& kjv = Kjv();
+  ASSERT_TRUE(kjv.Loaded) << kjv.Folder;
+  ASSERT_EQ(kjv.Books.size(), 66u);
+  std::vector<std::vector<std::size_t>> verses;  // verses[book - 1][chapter - 1]
+  std::size_t chapters = 0;
+  for (int book = 1; book <= 66; ++book) {
+    verses.emplace_back();
+    for (const auto& chapter : kjv.Chapters(book)) verses.back().push_back(chapter.size());
+    chapters += verses.back().size();
+  }
+  const auto isVerse = [&verses](int book, int chapter, int verse) {
+    return book >= 1 && book <= 66 && chapter >= 1 &&
+           chapter <= static_cast<int>(verses[book - 1].size()) && verse >= 1 &&
+           verse <= static_cast<int>(verses[book - 1][chapter - 1]);
+  };
+  std::set<std::pair<int, int>> covered;
+  for (const auto& r : ReadXref()) {
+    ASSERT_TRUE(isVerse(r[0], r[1], r[2]) && isVerse(r[3], r[4], r[5]))
+        << r[0] << " " << r[1] << ":" << r[2] << " -> " << r[3] << " " << r[4] << ":" << r[5];
+    covered.insert({r[0], r[1]});
+  }
+  EXPECT_EQ(chapters, 1189u);
+  EXPECT_GE(covered.size() * 100, chapters * 95) << covered.size() << " of " << chapters << " chapters";
 }
 
 // Runs the importer with `args`; returns its exit status, its output in
@@ -274,10 +313,11 @@ int RunImporter(const std::string& args, std::string& output, const std::string&
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class ImporterRefusalTest : public ::testing::Test {
+// A fresh temporary folder for each run of the importer.
+class ImporterRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("versana_import_refusal_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() / ("versana_import_run_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -285,7 +325,7 @@ class ImporterRefusalTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(ImporterRefusalTest, ClearMessagesAndNonZeroExit) {
+TEST_F(ImporterRunTest, ClearMessagesAndNonZeroExit) {
   std::ofstream(dir_ / "file") << "x";
   // A SWORD library of one dictionary, to be refused as no Bible.
   fs::create_directories(dir_ / "sword" / "mods.d");
@@ -303,6 +343,8 @@ TEST_F(ImporterRefusalTest, ClearMessagesAndNonZeroExit) {
        "not a Bible"},
       {"engKJV2006eb '" + (dir_ / "file" / "kjv").string() + "'", "", 1, "cannot create the folder"},
       {"--xref engWEB2015eb '" + (dir_ / "file" / "xref.dat").string() + "'", "", 1, "cannot write"},
+      {"--xref NoSuchModule engWEB2015eb '" + (dir_ / "xref.dat").string() + "'", "", 1,
+       "no SWORD module named \"NoSuchModule\""},
       {"--strict engKJV2006eb '" + (dir_ / "out").string() + "'", "", 1, "refused (--strict): 96 characters"},
       {"engKJV2006eb", "", 2, "usage: versana-import"},
   };
@@ -313,6 +355,71 @@ TEST_F(ImporterRefusalTest, ClearMessagesAndNonZeroExit) {
   }
   // Neither the refused module nor the dictionary left anything behind.
   EXPECT_FALSE(fs::exists(dir_ / "out"));
+  EXPECT_FALSE(fs::exists(dir_ / "xref.dat"));
+}
+
+// A Russian SWORD text: a few verses made into a module with imp2vs in a
+// library of its own, imported, then read through the reader's own
+// reference lookup.
+TEST_F(ImporterRunTest, RussianTextOpensRussianReferences) {
+  ASSERT_STRNE(VERSANA_IMP2VS, "") << "imp2vs not found (Debian: libsword-utils)";
+  const fs::path library = dir_ / "sword";
+  const fs::path data = library / "modules" / "texts" / "rawtext" / "testru";
+  fs::create_directories(library / "mods.d");
+  fs::create_directories(data);
+  std::ofstream(dir_ / "text.imp") << "$$$Gen.1.1\nВ начале сотворил Бог небо и землю.\n"
+                                      "$$$Gen.1.2\nЗемля же была безвидна и пуста.\n"
+                                      "$$$John.3.16\nИбо так возлюбил Бог мир.\n"
+                                      "$$$1Cor.13.4\nЛюбовь долготерпит.\n"
+                                      "$$$1Cor.13.5\nНе бесчинствует.\n"
+                                      "$$$1Cor.13.6\nНе радуется неправде.\n"
+                                      "$$$1Cor.13.7\nВсё покрывает.\n";
+  std::ofstream(library / "mods.d" / "testru.conf")
+      << "[TestRu]\nDataPath=./modules/texts/rawtext/testru/\nModDrv=RawText\nEncoding=UTF-8\n"
+         "SourceType=Plaintext\nLang=ru\nDescription=Small Synodal\n";
+  const std::string make = std::string("'" VERSANA_IMP2VS "' '") + (dir_ / "text.imp").string() +
+                           "' -o '" + data.string() + "/' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+  std::string output;
+  ASSERT_EQ(RunImporter("TestRu '" + (dir_ / "ru").string() + "'", output,
+                        "SWORD_PATH='" + library.string() + "'"),
+            0)
+      << output;
+  versana::TBible bible;
+  bible.Open((dir_ / "ru" / "versana.ini").string());
+  ASSERT_TRUE(bible.IsLoaded) << output;
+  EXPECT_EQ(versana::Cp1251ToUtf8(bible.BibleName), "Библия (Small Synodal)");
+  ASSERT_EQ(bible.BookQty, 3);
+  EXPECT_EQ(versana::Cp1251ToUtf8(bible.FullName[2]), "От Иоанна");
+
+  const struct {
+    const char* typed;  // UTF-8, as typed into the address line
+    const char* fullName;
+    const char* reference;
+    const char* text;
+  } cases[] = {
+      {"Ин 3:16", "От Иоанна", "Ин3:16", "возлюбил"},
+      {"Ин. 3:16", "От Иоанна", "Ин3:16", "возлюбил"},
+      {"1 Кор. 13:4-7", "1 Коринфянам", "1Кор13:4-7", "Всё покрывает"},
+      {"1Кор 13:4", "1 Коринфянам", "1Кор13:4", "долготерпит"},
+      // The importer keeps a line for every verse of the versification.
+      {"Быт 1", "Бытие", "Быт1:1-31", "безвидна"},
+      {"быт. 1:1", "Бытие", "Быт1:1", "В начале"},
+  };
+  for (const auto& c : cases) {
+    std::string typed;
+    ASSERT_TRUE(versana::Utf8ToCp1251(c.typed, typed)) << c.typed;
+    versana::ParsedReference ref;
+    ASSERT_TRUE(versana::ParseReference(typed, ref)) << c.typed;
+    const int book = versana::FindBookByShortName(bible, ref.BookName);
+    ASSERT_GT(book, 0) << c.typed;
+    EXPECT_EQ(versana::Cp1251ToUtf8(bible.FullName[book]), c.fullName) << c.typed;
+    std::string reference, text;
+    bible.GetPassage(true, book, ref.Chapter, ref.FromVerse, ref.ToVerse, reference, text);
+    EXPECT_EQ(versana::Cp1251ToUtf8(reference), c.reference) << c.typed;
+    EXPECT_NE(versana::Cp1251ToUtf8(text).find(c.text), std::string::npos) << c.typed << ": " << text;
+  }
 }
 
 }  // namespace

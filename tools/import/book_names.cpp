@@ -1,7 +1,10 @@
 #include "book_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
+
+#include "book_names_ru.h"
 
 namespace versana::import {
 namespace {
@@ -98,6 +101,13 @@ const std::vector<BookNames> kBooks = {
 
 constexpr int kCanonSize = 66;
 
+// Characters, not bytes: a Cyrillic letter takes two bytes of UTF-8.
+std::size_t Utf8Length(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 std::vector<std::string> SplitBlanks(const std::string& text) {
   std::vector<std::string> words;
   std::istringstream in(text);
@@ -114,17 +124,33 @@ int CanonicalBookNumber(const std::string& osis) {
   return 0;
 }
 
-const BookNames* FindBookNames(const std::string& osis) {
-  for (const BookNames& book : kBooks) {
+NameLanguage NamesForLanguage(const std::string& lang) {
+  std::string code;
+  for (const char c : lang) {
+    if (std::isalpha(static_cast<unsigned char>(c)) == 0) break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  static const char* const kRussianNames[] = {"ru", "uk", "be", "bg", "sr"};
+  for (const char* russian : kRussianNames) {
+    if (code == russian) return NameLanguage::Russian;
+  }
+  return NameLanguage::English;
+}
+
+const std::vector<BookNames>& AllBookNames(NameLanguage language) {
+  return language == NameLanguage::Russian ? RussianBookNames() : kBooks;
+}
+
+const BookNames* FindBookNames(const std::string& osis, NameLanguage language) {
+  for (const BookNames& book : AllBookNames(language)) {
     if (osis == book.Osis) return &book;
   }
   return nullptr;
 }
 
-const std::vector<BookNames>& AllBookNames() { return kBooks; }
-
-std::string ShortNameList(const std::string& osis, const std::string& fallback) {
-  const BookNames* names = FindBookNames(osis);
+std::string ShortNameList(const std::string& osis, const std::string& fallback,
+                          NameLanguage language) {
+  const BookNames* names = FindBookNames(osis, language);
   std::vector<std::string> abbrevs;
   std::string fullName;
   if (names != nullptr) {
@@ -151,7 +177,7 @@ std::string ShortNameList(const std::string& osis, const std::string& fallback) 
     if ((abbrev == fullName && !hasBlank) || abbrev.back() == '.') continue;
     // Long forms with a dot would only lengthen the list; forms with a
     // blank are usable only with their dot.
-    if (abbrev.size() > 6 && !hasBlank) continue;
+    if (Utf8Length(abbrev) > 6 && !hasBlank) continue;
     if (!listed(abbrev + ".")) list.push_back(abbrev + ".");
   }
   std::string joined;

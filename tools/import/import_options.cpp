@@ -37,17 +37,20 @@ bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& opt
     error = "--strict applies to module texts, not to --xref";
     return false;
   }
-  if (operands.size() != 2) {
-    error = xref ? "--xref needs a MODULE and a FILE" : "expected a MODULE and a FOLDER";
+  if (xref ? operands.size() < 2 : operands.size() != 2) {
+    error = xref ? "--xref needs at least one MODULE and a FILE" : "expected a MODULE and a FOLDER";
     return false;
   }
-  if (operands[0].empty() || operands[1].empty()) {
-    error = "empty argument";
-    return false;
+  for (const std::string& operand : operands) {
+    if (operand.empty()) {
+      error = "empty argument";
+      return false;
+    }
   }
   options.Action = xref ? Command::CrossRefs : Command::Import;
-  options.Module = operands[0];
-  options.Target = operands[1];
+  options.Module = operands.front();
+  options.Target = operands.back();
+  if (xref) options.Sources.assign(operands.begin(), operands.end() - 1);
   return true;
 }
 

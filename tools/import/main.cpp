@@ -1,10 +1,14 @@
 // versana-import: turns an installed SWORD Bible into a Versana module
-// folder, or builds xref.dat from a module's cross-reference notes.
+// folder, or builds xref.dat from the cross-references of SWORD modules.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import_options.h"
@@ -64,6 +68,43 @@ int ImportModule(const ImportOptions& options) {
   return 0;
 }
 
+// A topical line of more places than this lists a broad theme, not
+// parallels: its pairs would bury the few real ones.
+constexpr std::size_t kMaxTopicPlaces = 8;
+
+// Reads the pairs of one source into `pairs`, leaving out places that are
+// no verse of the 66 books, and writes a line about it to `report`:
+// what it gives alone and how many chapters of it `covered` did not hold.
+bool AddSource(SwordLibrary& library, const std::string& source, std::vector<XrefPair>& pairs,
+               std::set<std::pair<int, int>>& covered, std::ostream& report, std::string& error) {
+  std::vector<XrefPair> sourcePairs;
+  SwordLibrary::SourceCounts counts;
+  if (!library.ReadSourcePairs(source, kMaxTopicPlaces, sourcePairs, counts, error)) return false;
+  const std::size_t read = sourcePairs.size();
+  sourcePairs.erase(std::remove_if(sourcePairs.begin(), sourcePairs.end(),
+                                   [](const XrefPair& pair) {
+                                     return !IsKjvVerse(pair.From) || !IsKjvVerse(pair.To);
+                                   }),
+                    sourcePairs.end());
+  const std::size_t outside = read - sourcePairs.size();
+  const XrefBuild alone = BuildCrossRefRecords(sourcePairs);
+  const std::set<std::pair<int, int>> chapters = RecordChapters(alone.Records);
+  std::size_t added = 0;
+  for (const auto& chapter : chapters) added += covered.insert(chapter).second ? 1 : 0;
+  report << "  " << source << " (" << counts.Kind << "): " << sourcePairs.size() << " pairs, "
+         << alone.Records.size() << " records, " << chapters.size() << " chapters, " << added
+         << " not covered before";
+  if (outside > 0) report << "; " << outside << " pairs naming no verse of the 66 books left out";
+  if (counts.LongLines > 0) {
+    report << "; " << counts.LongLines << " lines of more than " << kMaxTopicPlaces
+           << " places left out";
+  }
+  if (counts.Unparsed > 0) report << "; " << counts.Unparsed << " references named no place";
+  report << "\n";
+  pairs.insert(pairs.end(), sourcePairs.begin(), sourcePairs.end());
+  return true;
+}
+
 int BuildCrossRefs(const ImportOptions& options) {
   std::string error;
   const std::filesystem::path target(options.Target);
@@ -71,8 +112,11 @@ int BuildCrossRefs(const ImportOptions& options) {
   if (!CheckFolderWritable(parent, error)) return Fail("cannot write " + options.Target + ": " + error);
   SwordLibrary library;
   std::vector<XrefPair> pairs;
-  long unparsed = 0;
-  if (!library.ReadCrossRefs(options.Module, pairs, unparsed, error)) return Fail(error);
+  std::set<std::pair<int, int>> covered;
+  std::ostringstream report;
+  for (const std::string& source : options.Sources) {
+    if (!AddSource(library, source, pairs, covered, report, error)) return Fail(error);
+  }
   const XrefBuild build = BuildCrossRefRecords(pairs);
   const std::string bytes = CrossRefFileBytes(build.Records);
 
@@ -85,13 +129,10 @@ int BuildCrossRefs(const ImportOptions& options) {
   out.close();
   if (!out) return Fail("cannot write " + options.Target);
 
-  const long kept = static_cast<long>(pairs.size()) - build.Dropped;
-  std::cout << options.Module << " -> " << options.Target << ": " << kept
-            << " cross-reference pairs within the 66 books, " << build.Records.size()
-            << " records (both directions, " << build.Duplicates << " duplicates merged); dropped "
-            << build.Dropped << " pairs outside the 66 books";
-  if (unparsed > 0) std::cout << "; " << unparsed << " notes named no place";
-  std::cout << "\n";
+  std::cout << options.Target << ": " << build.Records.size() << " records (both directions, "
+            << build.Duplicates << " duplicates merged), " << RecordChapters(build.Records).size()
+            << " chapters with cross-references\n"
+            << report.str();
   return 0;
 }
 
@@ -111,8 +152,9 @@ int main(int argc, char** argv) {
                 << "\nMODULE is the name of an installed SWORD Bible (see --list), e.g. "
                    "engKJV2006eb.\nFOLDER receives versana.ini and one 1251 text file per book.\n"
                    "--strict refuses a text with characters code page 1251 cannot hold instead "
-                   "of transliterating them.\n--xref writes the cross-reference notes of MODULE "
-                   "to FILE (xref.dat).\n";
+                   "of transliterating them.\n--xref writes the cross-references of the MODULEs to "
+                   "FILE (xref.dat): a Bible's\ncross-reference notes, a topical dictionary's lines "
+                   "(e.g. Nave), a commentary's\nreferences (e.g. Scofield).\n";
       return 0;
     case Command::List:
       return ListBibles();

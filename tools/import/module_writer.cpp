@@ -107,6 +107,19 @@ std::vector<const SourceBook*> OrderBooks(const SourceModule& module) {
   return canon;
 }
 
+std::string BibleName(const SourceModule& module) {
+  if (NamesForLanguage(module.Language) != NameLanguage::Russian) return module.Description;
+  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
+  const bool cyrillic = std::any_of(module.Description.begin(), module.Description.end(), [](char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b >= 0xD0 && b <= 0xD3;
+  });
+  if (cyrillic) return module.Description;
+  const std::string bible = "Библия";
+  if (module.Description.empty()) return bible;
+  return bible + " (" + module.Description + ")";
+}
+
 std::string DescriptionValue(const std::string& text) {
   std::string value = JoinVerseLines(text);
   std::size_t at;
@@ -121,6 +134,7 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report) {
   bool newTestament = false;
   bool apocrypha = false;
   std::string bookLines;
+  const NameLanguage language = NamesForLanguage(module.Language);
   for (std::size_t i = 0; i < books.size(); ++i) {
     const SourceBook& book = *books[i];
     const int canonical = CanonicalBookNumber(book.Osis);
@@ -128,7 +142,7 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report) {
     newTestament |= canonical >= 40;
     apocrypha |= canonical == 0;
 
-    const BookNames* names = FindBookNames(book.Osis);
+    const BookNames* names = FindBookNames(book.Osis, language);
     const std::string fullName = names != nullptr ? names->FullName : book.Name;
     const std::string fileName = TwoDigits(i + 1) + "_" + SafeFileName(book.Osis) + ".txt";
 
@@ -151,7 +165,7 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report) {
     bookLines += "PathName=" + fileName + kLineEnd;
     bookLines += "FullName=" + EncodeCp1251(DescriptionValue(fullName), report) + kLineEnd;
     bookLines += "ShortName=" +
-                 EncodeCp1251(DescriptionValue(ShortNameList(book.Osis, book.Name)), report) +
+                 EncodeCp1251(DescriptionValue(ShortNameList(book.Osis, book.Name, language)), report) +
                  kLineEnd;
     bookLines += "ChapterQty=" + std::to_string(book.Chapters.size()) + kLineEnd;
   }
@@ -160,7 +174,7 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report) {
   ini += "// Versana module description, made by versana-import from the SWORD module " +
          DescriptionValue(module.Name) + kLineEnd;
   ini += kLineEnd;
-  ini += "BibleName=" + EncodeCp1251(DescriptionValue(module.Description), report) + kLineEnd;
+  ini += "BibleName=" + EncodeCp1251(DescriptionValue(BibleName(module)), report) + kLineEnd;
   ini += "BibleShortName=" + EncodeCp1251(DescriptionValue(module.Abbreviation), report) + kLineEnd;
   ini += std::string("Bible=Y") + kLineEnd;
   ini += "OldTestament=" + YesNo(oldTestament) + kLineEnd;

@@ -25,6 +25,11 @@ std::string JoinVerseLines(const std::string& text);
 // order first, then every other book (the deuterocanon) in library order.
 std::vector<const SourceBook*> OrderBooks(const SourceModule& module);
 
+// The module's BibleName (UTF-8): the SWORD description; for a module with
+// Russian book names whose description holds no Cyrillic letter,
+// "Библия (description)", so the module picker lists it in Russian.
+std::string BibleName(const SourceModule& module);
+
 // A value fit for a description line: one line, no "//" (a line holding
 // "//" is skipped by the reader), trimmed.
 std::string DescriptionValue(const std::string& text);

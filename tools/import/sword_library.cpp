@@ -4,16 +4,20 @@
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
+#include <versificationmgr.h>
 
 #include <algorithm>
 #include <map>
 
 #include "osis_notes.h"
+#include "reference_sources.h"
 
 namespace versana::import {
 namespace {
 
 constexpr const char* kBibleType = "Biblical Texts";
+constexpr const char* kCommentaryType = "Commentaries";
+constexpr const char* kDictionaryType = "Lexicons / Dictionaries";
 
 std::string ConfigEntry(const sword::SWModule& module, const char* key) {
   const char* value = module.getConfigEntry(key);
@@ -35,6 +39,17 @@ void ForEachVerse(sword::SWModule& module, Visit visit) {
 }
 
 }  // namespace
+
+bool IsKjvVerse(const XrefPlace& place) {
+  static const sword::VersificationMgr::System* kjv =
+      sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("KJV");
+  if (kjv == nullptr) return false;
+  const int number = kjv->getBookNumberByOSISName(place.Osis.c_str());  // from 1
+  if (number < 1 || number > 66) return false;
+  const sword::VersificationMgr::Book* book = kjv->getBook(number - 1);
+  return book != nullptr && place.Chapter >= 1 && place.Chapter <= book->getChapterMax() &&
+         place.Verse >= 1 && place.Verse <= book->getVerseMax(place.Chapter);
+}
 
 SwordLibrary::SwordLibrary() : manager_(std::make_unique<sword::SWMgr>()) {
   for (const sword::SWBuf& option : manager_->getGlobalOptions()) {
@@ -165,6 +180,90 @@ bool SwordLibrary::ReadCrossRefs(const std::string& name, std::vector<XrefPair>&
     }
   });
   return true;
+}
+
+}  // namespace versana::import
+
+namespace versana::import {
+namespace {
+
+XrefPlace PlaceOf(const sword::VerseKey& key) {
+  return {key.getOSISBookName(), key.getChapter(), key.getVerse()};
+}
+
+void ReadTopicalLines(sword::SWModule& module, std::size_t maxPlaces, std::vector<XrefPair>& pairs,
+                      SwordLibrary::SourceCounts& counts) {
+  for (module.setPosition(sword::TOP); !module.popError(); module.increment()) {
+    for (const auto& line : TopicLineRefs(std::string(module.getRawEntry()))) {
+      std::vector<XrefPlace> places;
+      for (const std::string& ref : line) {
+        XrefPlace place;
+        if (ParseOsisRef(ref, place)) {
+          places.push_back(place);
+        } else {
+          ++counts.Unparsed;
+        }
+      }
+      const std::vector<XrefPair> linePairs = TopicLinePairs(places, maxPlaces);
+      if (linePairs.empty() && places.size() > maxPlaces) ++counts.LongLines;
+      pairs.insert(pairs.end(), linePairs.begin(), linePairs.end());
+    }
+  }
+}
+
+void ReadCommentaryNotes(sword::SWModule& module, std::vector<XrefPair>& pairs,
+                         SwordLibrary::SourceCounts& counts) {
+  std::string previous;
+  ForEachVerse(module, [&](sword::VerseKey& key, const std::string& raw) {
+    // Verses linked to one note all return its text; the note belongs to
+    // the first of them.
+    if (raw.empty() || raw == previous) return;
+    previous = raw;
+    const XrefPlace from = PlaceOf(key);
+    for (const std::string& ref : CommentaryRefs(raw)) {
+      sword::VerseKey parser(key);
+      sword::ListKey places = parser.parseVerseList(ref.c_str(), key.getText(), false);
+      int found = 0;
+      for (places.setPosition(sword::TOP); !places.popError(); places.increment()) {
+        const auto* place = dynamic_cast<const sword::VerseKey*>(places.getElement());
+        if (place == nullptr) continue;
+        pairs.push_back({from, PlaceOf(place->isBoundSet() ? place->getLowerBound() : *place)});
+        ++found;
+      }
+      if (found == 0) ++counts.Unparsed;
+    }
+  });
+}
+
+}  // namespace
+
+bool SwordLibrary::ReadSourcePairs(const std::string& name, std::size_t maxTopicPlaces,
+                                   std::vector<XrefPair>& pairs, SourceCounts& counts,
+                                   std::string& error) {
+  counts = SourceCounts();
+  sword::SWModule* module = manager_->getModule(name.c_str());
+  if (module == nullptr) {
+    error = "no SWORD module named \"" + name + "\" is installed";
+    return false;
+  }
+  const std::string type = module->getType();
+  if (type == kBibleType) {
+    counts.Kind = "cross-reference notes";
+    return ReadCrossRefs(name, pairs, counts.Unparsed, error);
+  }
+  if (type == kDictionaryType) {
+    counts.Kind = "topical lines";
+    ReadTopicalLines(*module, maxTopicPlaces, pairs, counts);
+    return true;
+  }
+  if (type == kCommentaryType) {
+    counts.Kind = "commentary notes";
+    ReadCommentaryNotes(*module, pairs, counts);
+    return true;
+  }
+  error = "the SWORD module \"" + name + "\" gives no cross-references (its type is \"" + type +
+          "\"; a Bible, a commentary or a topical dictionary does)";
+  return false;
 }
 
 }  // namespace versana::import

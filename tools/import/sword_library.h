@@ -15,6 +15,11 @@ class SWMgr;
 
 namespace versana::import {
 
+// Whether `place` is a verse of the King James versification, whose 66
+// books and chapters xref.dat and the shipped modules follow. Sources hold
+// a few references to chapters no book has (Nave's "Col 8:16").
+bool IsKjvVerse(const XrefPlace& place);
+
 class SwordLibrary {
  public:
   // Opens the library where SWORD looks for it (SWORD_PATH, the user's
@@ -41,6 +46,24 @@ class SwordLibrary {
   // Fails like ReadBible.
   bool ReadCrossRefs(const std::string& name, std::vector<XrefPair>& pairs, long& unparsed,
                      std::string& error);
+
+  // What one source gave besides its pairs.
+  struct SourceCounts {
+    std::string Kind;     // "cross-reference notes", "topical lines", "commentary notes"
+    long Unparsed = 0;    // notes or references in which no place was recognised
+    long LongLines = 0;   // topical lines left out for listing too many places
+  };
+
+  // Appends to `pairs` the cross-reference pairs of source module `name`,
+  // made by its type: a Bible's crossReference notes (as ReadCrossRefs); a
+  // dictionary's topical lines, the places of one line paired with each
+  // other, lines of more than `maxTopicPlaces` places left out; a
+  // commentary's notes, each reference of a note paired with the note's
+  // verse. A reference to a range stands for its first verse. Returns false
+  // with a message in `error` when no module has that name or it is of
+  // another type.
+  bool ReadSourcePairs(const std::string& name, std::size_t maxTopicPlaces,
+                       std::vector<XrefPair>& pairs, SourceCounts& counts, std::string& error);
 
  private:
   std::unique_ptr<sword::SWMgr> manager_;

@@ -56,6 +56,12 @@ XrefBuild BuildCrossRefRecords(const std::vector<XrefPair>& pairs) {
   return build;
 }
 
+std::set<std::pair<int, int>> RecordChapters(const std::vector<XrefRecord>& records) {
+  std::set<std::pair<int, int>> chapters;
+  for (const XrefRecord& record : records) chapters.insert({record.Bytes[0], record.Bytes[1]});
+  return chapters;
+}
+
 std::string CrossRefFileBytes(const std::vector<XrefRecord>& records) {
   std::string bytes;
   bytes.reserve(records.size() * 6);

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace versana::import {
@@ -38,6 +40,10 @@ struct XrefBuild {
 // same verse gives none. Records keep the order of the pairs within one
 // place.
 XrefBuild BuildCrossRefRecords(const std::vector<XrefPair>& pairs);
+
+// The chapters (book, chapter) that have at least one record: those whose
+// cross-reference view shows something.
+std::set<std::pair<int, int>> RecordChapters(const std::vector<XrefRecord>& records);
 
 // The records as the bytes of xref.dat.
 std::string CrossRefFileBytes(const std::vector<XrefRecord>& records);
