@@ -229,7 +229,7 @@ void TColorMemo::EnsureCaches() const {
       qtext_ += line;
       // One byte per UTF-16 unit keeps positions aligned with the document.
       for (const QChar c : line) {
-        const int byte = UnicodeToCp1251(c.unicode());
+        const int byte = code_page_.FromUnicode(c.unicode());
         text_ += static_cast<char>(byte < 0 ? '?' : byte);
       }
     }
@@ -258,9 +258,14 @@ void TColorMemo::LayOutPrefix(More more) const {
 
 std::string TColorMemo::Text() const { return requests_->Text(); }
 
+void TColorMemo::SetTextCodePage(const CodePage& page) {
+  code_page_ = page;
+  text_dirty_ = true;
+}
+
 void TColorMemo::SetText(const std::string& text1251) {
   // The caches come from the text given rather than from the document: it
-  // holds the same characters, since each 1251 byte has a character of its
+  // holds the same characters, since each byte of the code page has a character of its
   // own, and a long text is not walked again.
   std::string text;
   std::string lines;
@@ -279,7 +284,7 @@ void TColorMemo::SetText(const std::string& text1251) {
       text += c;
     }
   }
-  const QString qtext = ToQt(lines);
+  const QString qtext = ToQt(lines, code_page_);
   text_ = std::move(text);
   qtext_ = qtext;
   block_starts_ = std::move(starts);

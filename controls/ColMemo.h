@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "code_page.h"
 #include "color_rules.h"
 #include "hot_spot.h"
 #include "memo_core.h"
@@ -30,10 +31,16 @@ class TColorMemo : public QPlainTextEdit {
   explicit TColorMemo(QWidget* parent = nullptr);
   ~TColorMemo() override;
 
-  // The text as 1251 bytes with CR LF line breaks.
+  // The text as bytes of TextCodePage() with CR LF line breaks.
   std::string Text() const;
-  // Replaces the text; CR LF, lone CR and lone LF all break lines.
-  void SetText(const std::string& text1251);
+  // Replaces the text, bytes of TextCodePage(); CR LF, lone CR and lone LF all
+  // break lines.
+  void SetText(const std::string& text);
+  // The code page of the bytes the control takes and gives: 1251 unless
+  // the owner shows a module in another. Set it before the text; the text
+  // shown is not converted again.
+  const CodePage& TextCodePage() const { return code_page_; }
+  void SetTextCodePage(const CodePage& page);
   // Lines as the line list counts them: the display lines, not counting an
   // empty last line after a final line break (an empty text has 0 lines).
   int LineCount() const;
@@ -45,7 +52,7 @@ class TColorMemo : public QPlainTextEdit {
   int SelStart() const;
   int SelLength() const;
   void SetSel(int start, int length);
-  // The selected text, 1251 bytes with CR LF line breaks.
+  // The selected text, bytes of TextCodePage() with CR LF line breaks.
   std::string SelText() const;
 
   TDrawRules& ColorRules();
@@ -110,7 +117,8 @@ class TColorMemo : public QPlainTextEdit {
   bool RedrawAlways = false;
 
  signals:
-  // The text between the markers of the clicked hot spot, in 1251 bytes.
+  // The text between the markers of the clicked hot spot, in the bytes of
+  // TextCodePage().
   void HotSpotClick(const std::string& src);
   void VScroll();
   void HScroll();
@@ -178,6 +186,7 @@ class TColorMemo : public QPlainTextEdit {
   bool hand_shown_ = false;
   bool replacing_text_ = false;  // inside SetText's document replacement
   QFont underline_font_;
+  CodePage code_page_ = Cp1251Page();
 
   // Caches of the document, rebuilt when it changes.
   mutable bool text_dirty_ = true;

@@ -1,40 +1,39 @@
 #include "qt1251.h"
 
-#include <array>
+#include <QRawFont>
 
 #include "text1251.h"
 
 namespace versana {
 
-namespace {
+QString ToQt(const std::string& text1251) { return ToQt(text1251, Cp1251Page()); }
 
-// The character of every 1251 byte.
-struct Cp1251Chars {
-  std::array<char16_t, 256> chars{};
-  Cp1251Chars() {
-    for (int c = 0; c < 256; ++c)
-      chars[static_cast<std::size_t>(c)] = static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(c)));
-  }
-};
+std::string FromQt(const QString& text) { return FromQt(text, Cp1251Page()); }
 
-}  // namespace
-
-QString ToQt(const std::string& text1251) {
-  static const Cp1251Chars table;
-  QString out(static_cast<qsizetype>(text1251.size()), Qt::Uninitialized);
-  QChar* to = out.data();
-  for (unsigned char c : text1251) *to++ = QChar(table.chars[c]);
+QString ToQt(const std::string& text, const CodePage& page) {
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* data = out.data();
+  const auto& table = page.UnicodeTable();
+  for (unsigned char c : text) *data++ = QChar(static_cast<char16_t>(table[c]));
   return out;
 }
 
-std::string FromQt(const QString& text) {
+std::string FromQt(const QString& text, const CodePage& page) {
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()));
   for (const QChar c : text) {
-    const int byte = UnicodeToCp1251(c.unicode());
+    const int byte = page.FromUnicode(c.unicode());
     out += static_cast<char>(byte < 0 ? '?' : byte);
   }
   return out;
+}
+
+CodePage ShownCodePage(int charset, const QFont& font) {
+  if (CodePageOfCharset(charset) != kSymbolCodePage) return ModuleCodePage(charset);
+  const QRawFont raw = QRawFont::fromFont(font);
+  return SymbolCodePage([&raw](char32_t code) {
+    return raw.isValid() && raw.supportsCharacter(static_cast<uint>(code));
+  });
 }
 
 }  // namespace versana

@@ -161,7 +161,7 @@ void TPassageForm::ListGroupBooks(int group) {
   const BookRange books = GroupBooks(group, bible_.BookQty);
   for (int book = books.First; book <= books.Last; ++book) {
     const std::string name = book <= kMaxBooks ? bible_.FullName[book] : std::string();
-    BookComboBox->addItem(ToQt(name), book);
+    BookComboBox->addItem(ToQt(name, bible_.TextCodePage()), book);
   }
   BookComboBox->setCurrentIndex(-1);
 }

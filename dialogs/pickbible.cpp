@@ -79,7 +79,11 @@ void TPickBibleForm::FormCreate() {
   // The user's own modules follow the shipped ones.
   ModuleFiles = ListAllModuleFiles(programFolder_, UserModuleFolder());
   BookListBox->clear();
-  for (const std::string& path : ModuleFiles) BookListBox->addItem(ToQt(ReadModuleName(path)));
+  // Each title in its own module's code page.
+  for (const std::string& path : ModuleFiles) {
+    const ModuleTitle title = ReadModuleTitle(path);
+    BookListBox->addItem(ToQt(title.Name, ModuleCodePage(title.Charset)));
+  }
 }
 
 void TPickBibleForm::showEvent(QShowEvent* event) {
@@ -89,11 +93,12 @@ void TPickBibleForm::showEvent(QShowEvent* event) {
 }
 
 void TPickBibleForm::FormShow() {
-  const std::string openName = ReadModuleName(bible_.ModuleFile);
+  const ModuleTitle open = ReadModuleTitle(bible_.ModuleFile);
+  const QString openName = ToQt(open.Name, ModuleCodePage(open.Charset));
   BookListBox->clearSelection();
   BookListBox->setCurrentRow(-1);
   for (int line = 0; line < BookListBox->count(); ++line) {
-    if (SameText1251(FromQt(BookListBox->item(line)->text()), openName)) {
+    if (BookListBox->item(line)->text().compare(openName, Qt::CaseInsensitive) == 0) {
       BookListBox->setCurrentRow(line);
       break;
     }

@@ -35,13 +35,16 @@ QComboBox* MakeTextBox(const char* name, QWidget* parent) {
   return box;
 }
 
+// The entries stay Unicode: what was typed for a module in one script
+// outlives a switch to a module in another.
 void RememberText(QComboBox* box) {
-  const std::string text = FromQt(box->currentText());
-  std::vector<std::string> history = TSearchForm::History(box);
+  const QString text = box->currentText();
+  QStringList history;
+  for (int i = 0; i < box->count(); ++i) history.append(box->itemText(i));
   PushHistory(history, text);
   const QSignalBlocker blocker(box);
   box->clear();
-  for (const std::string& entry : history) box->addItem(ToQt(entry));
+  box->addItems(history);
   box->setCurrentIndex(0);
 }
 
@@ -164,7 +167,8 @@ void TSearchForm::FormShow() {
   BookList->setUpdatesEnabled(false);
   BookList->clear();
   const int books = std::max(0, std::min(bible_.BookQty, kMaxBooks));
-  for (int book = 1; book <= books; ++book) BookList->addItem(ToQt(bible_.FullName[book]));
+  for (int book = 1; book <= books; ++book)
+    BookList->addItem(ToQt(bible_.FullName[book], bible_.TextCodePage()));
   BookList->setUpdatesEnabled(true);
   const int current = LastBookIndex >= 0 && LastBookIndex < books ? LastBookIndex : 0;
   // The current entry only has the focus frame: no book is chosen until
@@ -199,8 +203,9 @@ void TSearchForm::SearchAllClick() { BookList->setEnabled(!SearchAll->isChecked(
 
 void TSearchForm::StoreOptions() {
   SelectedBooksOnly = !SearchAll->isChecked();
-  SearchText = FromQt(WithEdit->currentText());
-  ExcludeText = FromQt(WithoutEdit->currentText());
+  // Typed for the open module: in its code page.
+  SearchText = FromQt(WithEdit->currentText(), bible_.TextCodePage());
+  ExcludeText = FromQt(WithoutEdit->currentText(), bible_.TextCodePage());
   NewPage = CreateNewPageCheckBox->isChecked();
   PhraseSearch = PhraseSearchCheckBox->isChecked();
   WholeWords = !PartWordsCheckBox->isChecked();

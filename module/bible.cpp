@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "path_match.h"
 #include "string_procs.h"
 #include "text1251.h"
 
@@ -125,6 +126,19 @@ void TBible::BuildLetterTable() {
   }
 }
 
+std::string TBible::BookPath(int book) const {
+  if (book < 1 || book > kMaxBooks) return std::string();
+  return ResolveModulePath(*fs_, ModuleFolder, PathName[book], TextCodePage());
+}
+
+std::string TBible::DesiredFontFile() const {
+  if (DesiredFontPath.empty()) return std::string();
+  const std::string path = DesiredFontPath[0] == '/'
+                               ? DesiredFontPath
+                               : ResolveModulePath(*fs_, ModuleFolder, DesiredFontPath, TextCodePage());
+  return fs_->FileExists(path) ? path : std::string();
+}
+
 std::string TBible::FoldText(const std::string& text) const {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(LetterTable[static_cast<unsigned char>(c)]);
@@ -143,20 +157,34 @@ std::string LineValue(const std::string& line) {
 }
 
 std::string ReadModuleName(const std::string& path, const FileSystem& fs) {
-  std::string result = Cp1251("<неправильная информация>");
+  return ReadModuleTitle(path, fs).Name;
+}
+
+ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs) {
+  ModuleTitle title;
+  title.Name = Cp1251("<неправильная информация>");
   std::vector<std::string> lines;
-  if (!ReadLines(fs, path, lines)) return result;
+  if (!ReadLines(fs, path, lines)) return title;
+  bool named = false;
   for (const std::string& line : lines) {
-    if (LineKey(line) == "BibleName") return LineValue(line);
+    const std::string key = LineKey(line);
+    if (key == "BibleName" && !named) {
+      title.Name = LineValue(line);
+      named = true;
+    } else if (key == "DesiredFontCharset") {
+      int charset = 0;
+      if (TryStrToInt(LineValue(line), charset)) title.Charset = charset;
+    }
   }
-  return result;
+  return title;
 }
 
 int FindBookByShortName(const TBible& bible, const std::string& name) {
-  const std::string wanted = " " + Lower1251(name) + " ";
+  const CodePage& page = bible.TextCodePage();
+  const std::string wanted = " " + page.Lower(name) + " ";
   const int last = std::min(bible.BookQty, kMaxBooks);
   for (int book = 1; book <= last; ++book) {
-    const std::string list = " " + Lower1251(bible.ShortName[book]) + " ";
+    const std::string list = " " + page.Lower(bible.ShortName[book]) + " ";
     if (list.find(wanted) != std::string::npos) return book;
   }
   return 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "text_file.h"
 
 namespace versana {
@@ -84,6 +85,18 @@ class TBible {
   bool ReadDescription(const std::string& path);
 
   void BuildLetterTable();
+
+  // The code page of the module's text, named by DesiredFontCharset.
+  const CodePage& TextCodePage() const { return ModuleCodePage(DesiredFontCharset); }
+
+  // The file of `book` (1 to kMaxBooks): ModuleFolder and PathName, found
+  // the way ResolveModulePath finds a module's files.
+  std::string BookPath(int book) const;
+
+  // The font file DesiredFontPath names: an absolute path as it is, else a
+  // path inside the module folder found as BookPath finds a book. Empty
+  // when there is no such file.
+  std::string DesiredFontFile() const;
 
   // `text` with every character replaced by its LetterTable entry.
   std::string FoldText(const std::string& text) const;
@@ -194,6 +207,16 @@ std::string LineValue(const std::string& line);
 // The title of a module without loading it; "<неправильная информация>" (in
 // 1251) when the file cannot be read or has no BibleName line.
 std::string ReadModuleName(const std::string& path, const FileSystem& fs = DefaultFileSystem());
+
+// What the module picker shows of a module without loading it.
+struct ModuleTitle {
+  // As ReadModuleName gives it.
+  std::string Name;
+  // The DesiredFontCharset the description names (its last line with an
+  // integer value); 0 when none. Name is in ModuleCodePage(Charset).
+  int Charset = 0;
+};
+ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs = DefaultFileSystem());
 
 enum class SearchTermStatus { Ok, EmptyTerm, TooManyWords };
 

@@ -13,9 +13,9 @@ namespace versana {
 namespace {
 
 // Every byte whose lower-case form (or itself, when case counts) is `c`.
-std::vector<unsigned char> Matching(unsigned char c, bool ignoreCase) {
+std::vector<unsigned char> Matching(unsigned char c, bool ignoreCase,
+                                    const std::array<unsigned char, 256>& lower) {
   if (!ignoreCase) return {c};
-  const auto& lower = LowerTable1251();
   std::vector<unsigned char> bytes;
   for (int b = 0; b < 256; ++b) {
     if (lower[b] == c) {
@@ -73,17 +73,18 @@ const char* NextCandidatesSse2(const char* p, const char* lastStart, std::size_t
 
 }  // namespace
 
-BytePattern::BytePattern(const std::string& pattern, bool ignoreCase)
-    : pattern_(pattern), ignoreCase_(ignoreCase) {
+BytePattern::BytePattern(const std::string& pattern, bool ignoreCase,
+                         const std::array<unsigned char, 256>* lower)
+    : pattern_(pattern), ignoreCase_(ignoreCase), lower_(lower ? lower : &LowerTable1251()) {
   if (pattern_.empty()) return;
-  first_ = Matching(static_cast<unsigned char>(pattern_.front()), ignoreCase);
-  last_ = Matching(static_cast<unsigned char>(pattern_.back()), ignoreCase);
+  first_ = Matching(static_cast<unsigned char>(pattern_.front()), ignoreCase, *lower_);
+  last_ = Matching(static_cast<unsigned char>(pattern_.back()), ignoreCase, *lower_);
 }
 
 bool BytePattern::MatchesAt(const char* at) const {
   const std::size_t m = pattern_.size();
   if (ignoreCase_) {
-    const auto& lower = LowerTable1251();
+    const auto& lower = *lower_;
     for (std::size_t i = 0; i < m; ++i) {
       if (lower[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>(pattern_[i])) {
         return false;

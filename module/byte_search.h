@@ -12,9 +12,11 @@ namespace versana {
 class BytePattern {
  public:
   // `ignoreCase`: a byte of the text matches a byte of the pattern when its
-  // 1251 lower-case form equals it (the pattern is expected in lower case;
-  // a capital in it then never matches). An empty pattern never matches.
-  explicit BytePattern(const std::string& pattern, bool ignoreCase = false);
+  // lower-case form by `lower` (1251 when null) equals it (the pattern is
+  // expected in lower case; a capital in it then never matches). `lower`
+  // must outlive the pattern. An empty pattern never matches.
+  explicit BytePattern(const std::string& pattern, bool ignoreCase = false,
+                       const std::array<unsigned char, 256>* lower = nullptr);
 
   // The first occurrence in [from, to), or nullptr.
   const char* FindIn(const char* from, const char* to) const;
@@ -27,6 +29,7 @@ class BytePattern {
 
   std::string pattern_;
   bool ignoreCase_;
+  const std::array<unsigned char, 256>* lower_;
   // The text bytes that match the first and the last pattern byte: one, two
   // or (for a capital under ignoreCase) none.
   std::vector<unsigned char> first_;

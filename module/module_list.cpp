@@ -1,20 +1,16 @@
 #include "module_list.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+
+#include "path_match.h"
 
 namespace versana {
 namespace {
 
 std::string WithSeparator(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -31,18 +27,20 @@ std::vector<std::string> ListModuleFiles(const std::string& programFolder) {
   std::sort(names.begin(), names.end());
   std::vector<std::string> files;
   for (const std::string& name : names) {
-    // A plain file fails this test too: "file/versana.ini" does not exist.
-    const std::string path = folder + name + "/versana.ini";
-    if (IsRegularFile(path)) files.push_back(path);
+    // A plain file fails this test too: it cannot be listed. The
+    // description's name may be in any case, as Windows leaves it.
+    const std::string path = FindDescriptionFile(DefaultFileSystem(), folder + name + "/");
+    if (!path.empty()) files.push_back(path);
   }
   return files;
 }
 
 std::string DefaultModuleFile(const std::string& programFolder) {
-  const std::string russian = WithSeparator(programFolder) + "russian/versana.ini";
-  if (IsRegularFile(russian)) return russian;
+  const std::string russianFolder = WithSeparator(programFolder) + "russian/";
+  const std::string russian = FindDescriptionFile(DefaultFileSystem(), russianFolder);
+  if (!russian.empty()) return russian;
   const std::vector<std::string> files = ListModuleFiles(programFolder);
-  return files.empty() ? russian : files.front();
+  return files.empty() ? russianFolder + "versana.ini" : files.front();
 }
 
 }  // namespace versana

@@ -7,7 +7,8 @@
 namespace versana {
 
 // programFolder + name + "/versana.ini" for every sub-folder of
-// `programFolder` that holds a versana.ini file, in name order; hidden
+// `programFolder` that holds a versana.ini file (its name in any case, as
+// on disk), in name order; hidden
 // (dot) folders are skipped. A separator is added to `programFolder` when
 // it lacks one. Empty when the folder cannot be listed.
 std::vector<std::string> ListModuleFiles(const std::string& programFolder);

@@ -14,7 +14,7 @@ bool TBible::ReadBookText(int book, TBookText& out) const {
   out.ChapterLines.clear();
   out.VerseLines.clear();
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks) return false;
-  const std::string path = ModuleFolder + PathName[book];
+  const std::string path = BookPath(book);
   std::string bytes;
   if (!fs_->FileExists(path) || !fs_->ReadAll(path, bytes)) return false;
   SplitBookText(bytes, out);
@@ -115,7 +115,7 @@ void TBible::GetPassage(bool showVerseNumbers, int book, int chapter, int fromVe
                         std::string& reference, std::string& text) {
   text.clear();
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks ||
-      !fs_->FileExists(ModuleFolder + PathName[book])) {
+      !fs_->FileExists(BookPath(book))) {
     text = "---";
     return;
   }

@@ -62,7 +62,8 @@ struct Pattern {
 // lower-cased, as if it had been (part-word mode of a search that ignores
 // case; whole-word mode folds a lower-cased copy instead).
 std::vector<Pattern> MakePatterns(const std::vector<TSearchRecord>& words, int count,
-                                  bool wholeWords, bool ignoreCase = false) {
+                                  bool wholeWords, bool ignoreCase = false,
+                                  const CodePage& page = Cp1251Page()) {
   std::vector<Pattern> patterns;
   const std::size_t n = std::min(words.size(), static_cast<std::size_t>(std::max(count, 0)));
   patterns.reserve(n);
@@ -71,7 +72,7 @@ std::vector<Pattern> MakePatterns(const std::vector<TSearchRecord>& words, int c
     // An empty pattern never occurs; in whole-word mode the pads alone
     // would, so an empty word keeps an empty pattern.
     patterns.push_back({BytePattern(wholeWords && !word.empty() ? " " + word + " " : word,
-                                    ignoreCase && !wholeWords),
+                                    ignoreCase && !wholeWords, &page.LowerTable()),
                         words[i].Wanted});
   }
   return patterns;
@@ -183,7 +184,10 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
                        std::vector<int>& found) {
   if (!IsLoaded || !Searching) return 0;
   BorrowedBuffer raw(searchText_);
-  if (book < 1 || book > kMaxBooks || !fs_->ReadAll(ModuleFolder + PathName[book], raw.value)) {
+  // The path as written first: a module made on Linux needs no more.
+  if (book < 1 || book > kMaxBooks ||
+      (!fs_->ReadAll(ModuleFolder + PathName[book], raw.value) &&
+       !fs_->ReadAll(BookPath(book), raw.value))) {
     Searching = false;
     return 0;
   }
@@ -208,16 +212,18 @@ int TBible::SearchBookText(int book, const char* text, std::size_t size,
 
   const BytePattern chapterSign = LineSign(ChapterSign);
   const BytePattern verseSign = LineSign(VerseSign);
+  const CodePage& page = TextCodePage();
   const std::vector<Pattern> patterns =
-      MakePatterns(words, count, wholeWords, !caseSensitive);
+      MakePatterns(words, count, wholeWords, !caseSensitive, page);
   // Whole-word mode folds the lower-cased line: one table does both.
   std::array<unsigned char, 256> foldTable = LetterTable;
   if (!caseSensitive) {
-    const auto& lower = LowerTable1251();
+    const auto& lower = page.LowerTable();
     for (int c = 0; c < 256; ++c) foldTable[c] = LetterTable[lower[c]];
   }
   const std::string* leadWord = LeadWord(words, count, wholeWords);
-  const BytePattern lead(leadWord ? *leadWord : std::string(), !caseSensitive);
+  const BytePattern lead(leadWord ? *leadWord : std::string(), !caseSensitive,
+                         &page.LowerTable());
   int chapter = 0;
   const char* chapterStart = begin;  // the line after the last chapter line
   int matches = 0;
@@ -275,8 +281,8 @@ SearchTermStatus PrepareSearchWords(const TBible& bible, const std::string& sear
   std::string term = bible.FoldText(searchTerm);
   std::string exclude = bible.FoldText(excludeTerm);
   if (!caseSensitive) {
-    term = Lower1251(term);
-    exclude = Lower1251(exclude);
+    term = bible.TextCodePage().Lower(term);
+    exclude = bible.TextCodePage().Lower(exclude);
   }
   term = Trim(term);
   if (term.empty()) return SearchTermStatus::EmptyTerm;

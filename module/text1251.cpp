@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "code_page.h"
+
 namespace versana {
 namespace {
 
@@ -49,19 +51,6 @@ const CaseTables& Cases() {
   return tables;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 }  // namespace
 
 char32_t Cp1251ToUnicode(unsigned char byte) {
@@ -79,74 +68,10 @@ int UnicodeToCp1251(char32_t code) {
   return -1;
 }
 
-namespace {
-
-// The UTF-8 form of every 1251 byte: its length and up to three bytes.
-struct Utf8Forms {
-  std::array<std::array<char, 4>, 256> bytes{};
-  Utf8Forms() {
-    for (int c = 0; c < 256; ++c) {
-      std::string form;
-      AppendUtf8(form, Cp1251ToUnicode(static_cast<unsigned char>(c)));
-      bytes[c][0] = static_cast<char>(form.size());
-      for (std::size_t i = 0; i < form.size(); ++i) bytes[c][i + 1] = form[i];
-    }
-  }
-};
-
-}  // namespace
-
-std::string Cp1251ToUtf8(const std::string& text) {
-  static const Utf8Forms forms;
-  std::string out(text.size() * 3, '\0');
-  std::size_t n = 0;
-  for (unsigned char c : text) {
-    if (c < 0x80) {
-      out[n++] = static_cast<char>(c);
-    } else {
-      const auto& form = forms.bytes[c];
-      for (int i = 1; i <= form[0]; ++i) out[n++] = form[i];
-    }
-  }
-  out.resize(n);
-  return out;
-}
+std::string Cp1251ToUtf8(const std::string& text) { return Cp1251Page().ToUtf8(text); }
 
 bool Utf8ToCp1251(const std::string& utf8, std::string& out) {
-  out.clear();
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  const std::size_t n = utf8.size();
-  while (i < n) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    char32_t code = 0;
-    int extra = 0;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0F;
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      code = lead & 0x07;
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (i + static_cast<std::size_t>(extra) >= n && extra > 0) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char cont = static_cast<unsigned char>(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) return false;
-      code = (code << 6) | (cont & 0x3F);
-    }
-    i += 1 + extra;
-    const int byte = UnicodeToCp1251(code);
-    if (byte < 0) return false;
-    out += static_cast<char>(byte);
-  }
-  return true;
+  return Cp1251Page().FromUtf8(utf8, out);
 }
 
 unsigned char UpperChar1251(unsigned char c) { return Cases().upper[c]; }

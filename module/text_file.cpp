@@ -1,9 +1,11 @@
 #include "text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -44,6 +46,19 @@ bool DiskFileSystem::FileExists(const std::string& path) const {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool DiskFileSystem::ListFolder(const std::string& folder, std::vector<std::string>& names) const {
+  names.clear();
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return false;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return true;
+}
+
 bool MemoryFileSystem::ReadAll(const std::string& path, std::string& bytes) const {
   const auto it = files_.find(path);
   if (it == files_.end()) return false;
@@ -53,6 +68,20 @@ bool MemoryFileSystem::ReadAll(const std::string& path, std::string& bytes) cons
 
 bool MemoryFileSystem::FileExists(const std::string& path) const {
   return files_.count(path) != 0;
+}
+
+bool MemoryFileSystem::ListFolder(const std::string& folder, std::vector<std::string>& names) const {
+  names.clear();
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (const auto& entry : files_) {
+    const std::string& path = entry.first;
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string name = path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size());
+    if (!name.empty() && (names.empty() || names.back() != name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return !names.empty();
 }
 
 const FileSystem& DefaultFileSystem() {

@@ -16,6 +16,9 @@ class FileSystem {
   virtual bool ReadAll(const std::string& path, std::string& bytes) const = 0;
   // True when `path` names an existing regular file.
   virtual bool FileExists(const std::string& path) const = 0;
+  // The names of the entries of `folder` ("" is the current folder), in
+  // byte order, without "." and "..". False when it cannot be listed.
+  virtual bool ListFolder(const std::string& folder, std::vector<std::string>& names) const = 0;
 };
 
 // The real disk.
@@ -23,6 +26,7 @@ class DiskFileSystem : public FileSystem {
  public:
   bool ReadAll(const std::string& path, std::string& bytes) const override;
   bool FileExists(const std::string& path) const override;
+  bool ListFolder(const std::string& folder, std::vector<std::string>& names) const override;
 };
 
 // Files held in memory, by exact path.
@@ -31,6 +35,8 @@ class MemoryFileSystem : public FileSystem {
   void Add(const std::string& path, const std::string& bytes) { files_[path] = bytes; }
   bool ReadAll(const std::string& path, std::string& bytes) const override;
   bool FileExists(const std::string& path) const override;
+  // Folders are the leading parts of the files' paths.
+  bool ListFolder(const std::string& folder, std::vector<std::string>& names) const override;
 
  private:
   std::map<std::string, std::string> files_;

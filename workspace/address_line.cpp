@@ -12,7 +12,7 @@ void TMainForm::AddressEditDblClick() {
   // While a search lets events run, a passage shown here would take the
   // page from under the search.
   if (Busy) return;
-  const std::string typed = Trim(FromQt(AddressEdit->text()));
+  const std::string typed = Trim(FromQt(AddressEdit->text(), ModuleTextPage()));
   if (!typed.empty() && typed[0] == '?') {
     QuickSearch(typed.substr(1));
     return;

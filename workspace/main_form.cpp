@@ -12,6 +12,7 @@
 #include "Message.h"
 #include "keyboard_layout.h"
 #include "message_box.h"
+#include "module_font.h"
 #include "module_list.h"
 #include "program_folder.h"
 #include "qt1251.h"
@@ -109,6 +110,7 @@ void TMainForm::FormCreate() {
 void TMainForm::OpenModule(const std::string& path) {
   try {
     Bible.Open(path);
+    LoadModuleFont(Bible);
   } catch (const std::exception& error) {
     Bible.IsLoaded = false;
     const std::string text = Message("CannotOpenModule") + " " + path + ": " + error.what();
@@ -126,6 +128,10 @@ void TMainForm::ShowWhenLanguageApplied(std::function<void()> show) {
     show();
   else
     pendingMessages_.push_back(std::move(show));
+}
+
+CodePage TMainForm::ModuleTextPage() const {
+  return ShownCodePage(Bible.DesiredFontCharset, MainMemo->font());
 }
 
 void TMainForm::FormShow() {

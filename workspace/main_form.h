@@ -125,7 +125,8 @@ class TMainForm : public QMainWindow {
   void WhatsNewMenuClick();
   void HotKeysMenuClick();
   void ShortNamesMenuClick();
-  void ShowTextDialog(const std::string& text);
+  // `text` in `page` (the program's own texts: 1251).
+  void ShowTextDialog(const std::string& text, const CodePage& page = Cp1251Page());
   void CopyButtonClick();
   void IncreaseFontClick();
   void DecreaseFontClick();
@@ -236,6 +237,9 @@ class TMainForm : public QMainWindow {
   // Shows a message now, or, before the language is applied, right after
   // it is, so the reader sees it in the reader's language.
   void ShowWhenLanguageApplied(std::function<void()> show);
+  // The code page the open module's text is shown and typed in, for the
+  // main text's font.
+  CodePage ModuleTextPage() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

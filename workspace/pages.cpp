@@ -54,7 +54,6 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   page.Mode = mode;
   const int image = ModeImage(mode);
   if (image >= 0) SetTabImage(MemoPages, CurrentPage, image);
-  MainMemo->SetText(page.Text);
   if (applyFont) {
     QFont font = MainMemo->font();
     if (page.UseDesiredFont) {
@@ -67,14 +66,18 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
     MainMemo->setFont(font);
     MainMemo->viewport()->update();
   }
+  // Text files are the program's own, in 1251; the rest is module text.
+  const CodePage codePage = ModuleTextPage();
+  MainMemo->SetTextCodePage(mode == pmTextFile ? Cp1251Page() : codePage);
+  MainMemo->SetText(page.Text);
   {
     // The list shows the entries of the current page, and only in mode 1.
     const QSignalBlocker blocker(ResultsListBox);
-    ResultsListBox->ShowEntries(mode == pmSearchResults ? &page.ResultLines : nullptr);
+    ResultsListBox->ShowEntries(mode == pmSearchResults ? &page.ResultLines : nullptr, codePage);
   }
   ResultsListBox->setVisible(mode == pmSearchResults);
   // Enter in the address line acts on what the page shows.
-  AddressEdit->setText(ToQt(page.Address));
+  AddressEdit->setText(ToQt(page.Address, codePage));
   Splitter->setVisible(mode == pmCrossRefs);
   VersesTreeView->setVisible(mode == pmCrossRefs);
   const bool chapterSteps = mode == pmPassage || mode == pmCrossRefs;
@@ -116,10 +119,15 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
 void TMainForm::SetPageCaption(const std::string& caption) {
   const std::string shortName = Bible.BibleShortName;
   const std::string text = Trim(shortName).empty() ? caption : shortName + " " + caption;
-  MemoPages->setTabText(CurrentPage, ToQt(text));
-  if (caption != Message("DefaultTabPageCaption") &&
-      caption != Message("DefaultNewTabPageCaption") && Page().Mode == pmPassage)
-    AddressEdit->setText(ToQt(caption));
+  // A default caption is the program's text; a reference is the module's.
+  const bool defaultCaption =
+      caption == Message("DefaultTabPageCaption") || caption == Message("DefaultNewTabPageCaption");
+  const CodePage codePage = ModuleTextPage();
+  if (Trim(shortName).empty() || !defaultCaption)
+    MemoPages->setTabText(CurrentPage, ToQt(text, defaultCaption ? Cp1251Page() : codePage));
+  else
+    MemoPages->setTabText(CurrentPage, ToQt(shortName + " ", codePage) + ToQt(caption));
+  if (!defaultCaption && Page().Mode == pmPassage) AddressEdit->setText(ToQt(caption, codePage));
 }
 
 void TMainForm::AddWindowButtonClick() {

@@ -88,7 +88,7 @@ void StepChapterInPage(TMainForm& form, StepDirection direction) {
   page.Text = text;
   form.SetPageCaption(reference);
   page.Address = reference;
-  form.AddressEdit->setText(ToQt(reference));
+  form.AddressEdit->setText(ToQt(reference, form.ModuleTextPage()));
   if (page.Mode == pmPassage) {
     page.Text += "\r\n(" + reference + ")";
     form.ShowPageContent(pmPassage, false);

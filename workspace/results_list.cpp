@@ -7,8 +7,9 @@
 
 namespace versana {
 
-void TResultsModel::SetEntries(const std::vector<ResultLine>* entries) {
+void TResultsModel::SetEntries(const std::vector<ResultLine>* entries, const CodePage& page) {
   beginResetModel();
+  page_ = page;
   entries_ = entries;
   shown_ = entries_ != nullptr ? static_cast<int>(entries_->size()) : 0;
   endResetModel();
@@ -17,7 +18,7 @@ void TResultsModel::SetEntries(const std::vector<ResultLine>* entries) {
 void TResultsModel::EntriesAppended() {
   const int size = entries_ != nullptr ? static_cast<int>(entries_->size()) : 0;
   if (size < shown_) {
-    SetEntries(entries_);
+    SetEntries(entries_, page_);
     return;
   }
   if (size == shown_) return;
@@ -38,7 +39,7 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-      return ToQt(entry.Text);
+      return ToQt(entry.Text, page_);
     case Qt::UserRole:
       return entry.Code;
     default:
@@ -55,8 +56,8 @@ TResultsListBox::TResultsListBox(QWidget* parent) : QListView(parent) {
           [this] { emit SelectionChanged(); });
 }
 
-void TResultsListBox::ShowEntries(const std::vector<ResultLine>* entries) {
-  model_->SetEntries(entries);
+void TResultsListBox::ShowEntries(const std::vector<ResultLine>* entries, const CodePage& page) {
+  model_->SetEntries(entries, page);
 }
 
 void TResultsListBox::EntriesAppended() { model_->EntriesAppended(); }

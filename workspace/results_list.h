@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bible_page.h"
+#include "code_page.h"
 
 namespace versana {
 
@@ -21,7 +22,8 @@ class TResultsModel : public QAbstractListModel {
 
   // Shows `entries` (null: none) from scratch. The vector must outlive its
   // use here; it changes only through the calls below.
-  void SetEntries(const std::vector<ResultLine>* entries);
+  // The entries' text is in `page`, the module's code page.
+  void SetEntries(const std::vector<ResultLine>* entries, const CodePage& page = Cp1251Page());
   // Announces the entries appended to the vector since the last call.
   void EntriesAppended();
 
@@ -31,6 +33,7 @@ class TResultsModel : public QAbstractListModel {
  private:
   const std::vector<ResultLine>* entries_ = nullptr;
   int shown_ = 0;  // rows the views know of
+  CodePage page_ = Cp1251Page();
 };
 
 class TResultsListBox : public QListView {
@@ -40,7 +43,7 @@ class TResultsListBox : public QListView {
   explicit TResultsListBox(QWidget* parent = nullptr);
 
   // The page whose entries the list shows; see TResultsModel.
-  void ShowEntries(const std::vector<ResultLine>* entries);
+  void ShowEntries(const std::vector<ResultLine>* entries, const CodePage& page = Cp1251Page());
   void EntriesAppended();
 
   int count() const;

@@ -136,7 +136,7 @@ void TMainForm::RunSearch() {
     ShowPageContent(pmPassage, false);
   } else {
     SetPageCaption(Trim(request.SearchText));
-    AddressEdit->setText(ToQt(page.Address));
+    AddressEdit->setText(ToQt(page.Address, ModuleTextPage()));
     ShowFormattedMessage("SearchCompleted", FoundCount);
     ResultsListBox->setFocus();
     LastResultIndex = 0;
@@ -214,9 +214,16 @@ void TMainForm::ApplyHighlightRules() {
     const int count = std::min<int>(page.SearchWordCount, static_cast<int>(page.SearchWords.size()));
     for (int i = 0; i < count; ++i) {
       if (!page.SearchWords[i].Wanted) continue;
-      const std::string word = Lower1251(page.SearchWords[i].Word);
-      rule.Keywords.push_back(CapitalizeFirst(word));
+      const CodePage& codePage = MainMemo->TextCodePage();
+      const std::string word = codePage.Lower(page.SearchWords[i].Word);
+      rule.Keywords.push_back(codePage.CapitalizeFirst(word));
       rule.Keywords.push_back(word);
+      // A Greek word typed with a final sigma was folded to sigma.
+      const std::string final = codePage.FinalForm(word);
+      if (final != word) {
+        rule.Keywords.push_back(codePage.CapitalizeFirst(final));
+        rule.Keywords.push_back(final);
+      }
     }
   } else if (Page().Mode == pmCrossRefs) {
     rule.Keywords.push_back(Message("CrossReferences") + ":");

@@ -27,8 +27,8 @@ std::string JoinWithCrLf(const std::vector<std::string>& lines) {
 }
 
 // The clipboard holds Unicode text with the platform's line breaks.
-QString ClipboardText(const std::string& text1251) {
-  QString text = ToQt(text1251);
+QString ClipboardText(const std::string& bytes, const CodePage& page) {
+  QString text = ToQt(bytes, page);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
@@ -80,15 +80,16 @@ void TMainForm::HotKeysMenuClick() {
   ShowTextDialog(JoinWithCrLf(lines));
 }
 
-void TMainForm::ShortNamesMenuClick() { ShowTextDialog(ShortNamesText(Bible)); }
+void TMainForm::ShortNamesMenuClick() { ShowTextDialog(ShortNamesText(Bible), ModuleTextPage()); }
 
-void TMainForm::ShowTextDialog(const std::string& text) {
+void TMainForm::ShowTextDialog(const std::string& text, const CodePage& page) {
   if (HelpForm == nullptr) return;
   TColorMemo* memo = HelpForm->HelpMemo;
   memo->setFont(MainMemo->font());
   memo->FontCharset = MainMemo->FontCharset;
   memo->SetTextColor(MainMemo->TextColor());
   memo->SetBackgroundColor(MainMemo->BackgroundColor());
+  memo->SetTextCodePage(page);
   memo->SetText(text);
   HelpForm->exec();
 }
@@ -110,7 +111,7 @@ void TMainForm::CopyButtonClick() {
           lines.push_back(MainMemo->LineText(line));
         text = FlattenedCopyText(lines);
       }
-      QGuiApplication::clipboard()->setText(ClipboardText(text));
+      QGuiApplication::clipboard()->setText(ClipboardText(text, MainMemo->TextCodePage()));
     } catch (const std::exception&) {
     }
   }

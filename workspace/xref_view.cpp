@@ -16,7 +16,7 @@ constexpr int kCodeRole = Qt::UserRole;
 
 QTreeWidgetItem* NewNode(const TBible& bible, int code) {
   auto* node = new QTreeWidgetItem;
-  node->setText(0, ToQt(VerseLabel(bible, code)));
+  node->setText(0, ToQt(VerseLabel(bible, code), bible.TextCodePage()));
   node->setData(0, kCodeRole, code);
   return node;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "code_page.h"
 #include "fixture.h"
 
 namespace versana {
@@ -351,6 +352,57 @@ TEST_F(Cli, ModulesListsTheUsersOwnAfterTheShipped) {
   r = Run({"modules", folder + "data/versana"});
   EXPECT_EQ(r.out, "Моя\t" + folder + "data/versana/mine/versana.ini\n");
   setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST_F(Cli, ModulesMadeOnWindowsAndInOtherScripts) {
+  ::mkdir((folder + "win").c_str(), 0755);
+  test::WriteWindowsModule(folder + "win/");
+  ::mkdir((folder + "greek").c_str(), 0755);
+  const CodePage& greek = CodePageByNumber(1253);
+  const auto G = [&greek](const std::string& utf8) {
+    std::string bytes;
+    EXPECT_TRUE(greek.FromUtf8(utf8, bytes)) << utf8;
+    return bytes;
+  };
+  Write("greek/versana.ini",
+        G("BibleName=Καινή Διαθήκη\r\nDesiredFontCharset=161\r\nChapterSign=<h4>\r\n"
+          "VerseSign=<p>\r\nAlphabet=αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ\r\n"
+          "BookQty=1\r\nPathName=43.txt\r\nFullName=Ιωάννης\r\nShortName=Ιω\r\n"
+          "ChapterQty=1\r\n"));
+  Write("greek/43.txt", G("<h4>1\r\n<p>1 Εν αρχή ην ο λόγος\r\n<p>2 ούτος ην εν αρχή\r\n"));
+
+  Result r = Run({"modules"});
+  EXPECT_NE(r.out.find("Καινή Διαθήκη\t" + folder + "greek/versana.ini\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Модуль из Windows\t" + folder + "win/VERSANA.INI\n"), std::string::npos)
+      << r.out;
+
+  const std::string win = folder + "win/VERSANA.INI";
+  const std::string gr = folder + "greek/versana.ini";
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* out;
+  } cases[] = {
+      {{"--module", win, "passage", "1", "1", "1", "1"}, 0, "1 Да будет свет в Бытии\n(Быт1:1)\n"},
+      {{"--module", win, "ref", "исх 1"}, 0, "1 Свет в Исходе\n(Исх1:1)\n"},
+      {{"--module", win, "passage", "Лев", "1", "1", "1"}, 0, "1 Свет в Левите\n(Лев1:1)\n"},
+      {{"--module", win, "search", "СВЕТ"}, 0,
+       "Быт1:1\t1 Да будет свет в Бытии\nИсх1:1\t1 Свет в Исходе\nЛев1:1\t1 Свет в Левите\n"},
+      {{"--module", gr, "ref", "ιω 1:1-2"}, 0,
+       "1 Εν αρχή ην ο λόγος\n2 ούτος ην εν αρχή\n(Ιω1:1,2)\n"},
+      {{"--module", gr, "search", "ΑΡΧΉ"}, 0,
+       "Ιω1:1\t1 Εν αρχή ην ο λόγος\nΙω1:2\t2 ούτος ην εν αρχή\n"},
+      {{"--module", gr, "search", "--exclude", "Λόγος", "αρχή"}, 0, "Ιω1:2\t2 ούτος ην εν αρχή\n"},
+      {{"--module", gr, "search", "Бог"}, 2, ""},  // Cyrillic is not in 1253
+  };
+  for (const auto& c : cases) {
+    std::string name;
+    for (const auto& a : c.args) name += a + " ";
+    r = Run(c.args);
+    EXPECT_EQ(r.code, c.code) << name << "\n" << r.err;
+    EXPECT_EQ(r.out, c.out) << name;
+  }
 }
 
 TEST_F(Cli, BrokenModulesAreReportedNotCrashedOn) {

@@ -10,7 +10,9 @@
 
 #include "bible.h"
 #include "fixture.h"
+#include "crossref.h"
 #include "module_list.h"
+#include "path_match.h"
 
 namespace versana {
 namespace {
@@ -62,6 +64,83 @@ TEST(ModuleList, ListsFoldersHoldingADescriptionInNameOrder) {
   EXPECT_TRUE(ListModuleFiles(none.path()).empty());
   EXPECT_EQ(DefaultModuleFile(none.path()), none.path() + "russian/versana.ini");
   EXPECT_TRUE(ListModuleFiles("/no/such/folder/").empty());
+}
+
+TEST(ModuleList, FindsTheDescriptionWhateverTheCaseOfItsName) {
+  TempFolder dir;
+  for (const char* name : {"a", "b", "c", "russian"}) dir.Folder(name);
+  dir.Write("a/Versana.ini", "BookQty=0");
+  dir.Write("b/VERSANA.INI", "BookQty=0");
+  dir.Write("c/versana.ini.bak", "BookQty=0");
+  dir.Write("russian/VERSANA.ini", "BookQty=0");
+  const std::string p = dir.path();
+  EXPECT_EQ(ListModuleFiles(p), (std::vector<std::string>{p + "a/Versana.ini", p + "b/VERSANA.INI",
+                                                          p + "russian/VERSANA.ini"}));
+  EXPECT_EQ(DefaultModuleFile(p), p + "russian/VERSANA.ini");
+  // The exact name wins over another spelling beside it.
+  dir.Write("a/versana.ini", "BookQty=0");
+  EXPECT_EQ(FindDescriptionFile(DefaultFileSystem(), p + "a/"), p + "a/versana.ini");
+  EXPECT_EQ(FindDescriptionFile(DefaultFileSystem(), p + "c/"), "");
+}
+
+TEST(ModulePaths, WindowsPathsFindTheFilesOnDisk) {
+  MemoryFileSystem fs;
+  const std::string utf8Name = "/m/Книги/Бытие.txt";  // UTF-8 on disk
+  for (const std::string& path : {std::string("/m/books/gen.txt"), std::string("/m/exod.txt"),
+                                  std::string("/m/Lev.Txt"), std::string("/m/lev.txt"),
+                                  utf8Name, test::W("/m/Числа.txt")}) {
+    fs.Add(path, "x");
+  }
+  const CodePage& cp1251 = Cp1251Page();
+  const struct {
+    std::string pathName;  // 1251, as the description gives it
+    std::string found;
+  } cases[] = {
+      {"books\\gen.txt", "/m/books/gen.txt"},
+      {"BOOKS\\GEN.TXT", "/m/books/gen.txt"},
+      {"books/gen.txt", "/m/books/gen.txt"},
+      {"EXOD.TXT", "/m/exod.txt"},
+      {"lev.txt", "/m/lev.txt"},            // the exact name first
+      {"LEV.TXT", "/m/Lev.Txt"},            // else the first in byte order
+      {test::W("КНИГИ\\бытие.TXT"), utf8Name},  // 1251 name, UTF-8 on disk
+      {test::W("числа.TXT"), test::W("/m/Числа.txt")},  // 1251 on disk too
+      {"missing.txt", "/m/missing.txt"},
+      {"books\\..\\exod.txt", "/m/books/../exod.txt"},
+      {"", "/m/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResolveModulePath(fs, "/m/", c.pathName, cp1251), c.found) << test::U(c.pathName);
+  }
+}
+
+// A module as Windows users make them, read through the core: every book
+// opens and a search of the whole module finds a verse in each.
+TEST(ModulePaths, AWindowsModuleReadsAndSearchesWhole) {
+  TempFolder dir;
+  const std::string folder = dir.Folder("win");
+  test::WriteWindowsModule(folder);
+  const std::vector<std::string> files = ListModuleFiles(dir.path());
+  ASSERT_EQ(files, std::vector<std::string>{folder + "VERSANA.INI"});
+  EXPECT_EQ(test::U(ReadModuleName(files[0])), "Модуль из Windows");
+  TBible bible;
+  bible.Open(files[0]);
+  ASSERT_TRUE(bible.IsLoaded);
+  const char* expected[] = {"", "1 Да будет свет в Бытии", "1 Свет в Исходе", "1 Свет в Левите"};
+  for (int book = 1; book <= 3; ++book) {
+    std::string reference, text;
+    bible.GetPassage(true, book, 1, 1, 1000, reference, text);
+    EXPECT_EQ(test::U(text), expected[book]) << book;
+  }
+  std::vector<TSearchRecord> words;
+  ASSERT_EQ(PrepareSearchWords(bible, test::W("СВЕТ"), "", false, words), SearchTermStatus::Ok);
+  std::vector<int> found;
+  bible.Searching = true;
+  for (int book = 1; book <= 3; ++book) {
+    bible.SearchBook(book, words, static_cast<int>(words.size()), false, true, false, found);
+  }
+  EXPECT_TRUE(bible.Searching) << "the search stopped at a book it could not read";
+  EXPECT_EQ(found, (std::vector<int>{MakeVerseCode(1, 1, 1), MakeVerseCode(2, 1, 1),
+                                     MakeVerseCode(3, 1, 1)}));
 }
 
 class MalformedBooks : public ::testing::Test {

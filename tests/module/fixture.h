@@ -3,7 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,29 @@ inline std::string GenesisDescription(const std::vector<std::string>& extra = {}
       "ChapterQty = 2"};
   lines.insert(lines.end(), extra.begin(), extra.end());
   return CrLf(lines);
+}
+
+// A module made the way Windows users make them, written into `folder`
+// (ending with "/"): the description named VERSANA.INI, CR LF lines,
+// backslashes in PathName, names in another case than on disk, and
+// Cyrillic file names stored as UTF-8 (as unpacking an archive leaves
+// them). Three books of one chapter each; every verse holds "свет".
+inline void WriteWindowsModule(const std::string& folder) {
+  const auto write = [&folder](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder + name, std::ios::binary) << bytes;
+  };
+  ::mkdir((folder + "books").c_str(), 0755);
+  write("VERSANA.INI",
+        CrLf({"BibleName=Модуль из Windows", "ChapterSign=<h4>", "VerseSign=<p>",
+              "Alphabet=абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+              "BookQty=3", "PathName=Books\\Бытие.TXT", "FullName=Бытие", "ShortName=Быт",
+              "ChapterQty=1", "PathName=ИСХОД.TXT", "FullName=Исход", "ShortName=Исх",
+              "ChapterQty=1", "PathName=LEV.TXT", "FullName=Левит", "ShortName=Лев",
+              "ChapterQty=1"}));
+  // File names as UTF-8 bytes on disk: no conversion.
+  write("books/Бытие.txt", CrLf({"<h4>1", "<p>1 Да будет свет в Бытии"}));
+  write("Исход.txt", CrLf({"<h4>1", "<p>1 Свет в Исходе"}));
+  write("lev.txt", CrLf({"<h4>1", "<p>1 Свет в Левите"}));
 }
 
 }  // namespace versana::test

@@ -32,7 +32,8 @@ const char kUsage[] =
 const char kHelp[] =
     "\n"
     "Reads Versana modules from the command line. Arguments are UTF-8; output is\n"
-    "UTF-8 with LF line ends.\n"
+    "UTF-8 with LF line ends. A module's text is read in the code page its\n"
+    "DesiredFontCharset names (Greek, Hebrew, ...; Cyrillic 1251 by default).\n"
     "\n"
     "  --module MODULE  the module: the path of its versana.ini, its folder, or the\n"
     "                 name of a module folder beside this program (kjv, web) or\n"
@@ -131,7 +132,7 @@ bool OpenModule(Context& c, TBible& bible) {
 bool BookArgument(Context& c, const TBible& bible, const std::string& text, int& book) {
   if (Number(text, book)) return true;
   std::string name;
-  if (!FromArgument(text, name)) return false;
+  if (!FromArgument(text, name, bible.TextCodePage())) return false;
   book = FindBookByShortName(bible, name);
   if (book == 0) c.err << "versana-cli: no book is called " << text << "\n";
   return book != 0;
@@ -143,23 +144,24 @@ int ShowPassage(Context& c, TBible& bible, int book, int chapter, int from, int 
   std::string reference, text;
   bible.GetPassage(bible.ShowVerseNumbers, book, chapter, from, to, reference, text);
   const bool failed = text.size() >= 3 && text.find("???") == text.size() - 3;
+  const CodePage& page = bible.TextCodePage();
   if (text == "---" || failed) {
-    c.out << ToOutput(text) << "\n";
+    c.out << ToOutput(text, page) << "\n";
     return kExitNothing;
   }
   if (text.empty()) {
     const std::string name = book >= 1 && book <= kMaxBooks ? bible.FullName[book] : "";
-    return Failure(c, "the passage does not exist: " + ToOutput(name) + " " +
+    return Failure(c, "the passage does not exist: " + ToOutput(name, page) + " " +
                           std::to_string(chapter) + ":" + std::to_string(from) + "-" +
                           std::to_string(to));
   }
-  c.out << ToOutput(text + "\r\n(" + reference + ")") << "\n";
+  c.out << ToOutput(text + "\r\n(" + reference + ")", page) << "\n";
   return kExitOk;
 }
 
 struct SearchRequest {
-  std::string term;     // 1251
-  std::string exclude;  // 1251
+  std::string term;     // in the module's code page
+  std::string exclude;  // UTF-8 until the module is open, then as `term`
   bool phrase = false;
   bool whole = false;
   bool caseSensitive = false;
@@ -167,6 +169,7 @@ struct SearchRequest {
 };
 
 int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
+  const CodePage& page = bible.TextCodePage();
   std::vector<TSearchRecord> words;
   switch (PrepareSearchWords(bible, request.term, request.exclude, request.caseSensitive, words)) {
     case SearchTermStatus::EmptyTerm:
@@ -193,7 +196,7 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   std::vector<TFoundLine> lines;
   BookFile bookFile;
   // The module's text is 1251; its UTF-8 comes from one table.
-  Utf8Writer writer(c.out, Cp1251ToUnicode);
+  Utf8Writer writer(c.out, [&page](unsigned char byte) { return page.ToUnicode(byte); });
   FoundVersePrinter printer(bible, writer);
   bible.Searching = true;
   for (int book : books) {
@@ -201,7 +204,9 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
     found.clear();
     lines.clear();
     // SearchBook, with the book's bytes kept for cutting the found verses.
-    if (bookFile.Read(bible.ModuleFolder + bible.PathName[book])) {
+    // The path as written first: a module made on Linux needs no more.
+    if (bookFile.Read(bible.ModuleFolder + bible.PathName[book]) ||
+        bookFile.Read(bible.BookPath(book))) {
       total += bible.SearchBookText(book, bookFile.Data(), bookFile.Size(), words,
                                     static_cast<int>(words.size()), request.phrase,
                                     request.whole, request.caseSensitive, found, &lines);
@@ -210,7 +215,7 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
     }
     if (!bible.Searching) {
       c.err << "versana-cli: the search stopped in book " << book << " ("
-            << ToOutput(bible.FullName[book])
+            << ToOutput(bible.FullName[book], page)
             << "): its file cannot be read or a found verse has no number\n";
     }
     printer.PrintBook(book, bookFile.Data(), bookFile.Size(), found, lines);
@@ -222,13 +227,20 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   return total > 0 ? kExitOk : kExitNothing;
 }
 
-// Joins arguments with blanks and converts them to 1251.
-bool JoinArguments(Context& c, const std::vector<std::string>& args, std::size_t from,
-                   std::string& text, int& exitCode) {
+// Joins arguments with blanks.
+std::string JoinArguments(const std::vector<std::string>& args, std::size_t from) {
   std::string utf8;
   for (std::size_t i = from; i < args.size(); ++i) utf8 += (i > from ? " " : "") + args[i];
-  if (!FromArgument(utf8, text)) {
-    exitCode = UsageError(c, "'" + utf8 + "' is not UTF-8 text that Windows-1251 can hold");
+  return utf8;
+}
+
+// A UTF-8 argument in the module's code page; a usage error when it
+// cannot be.
+bool ModuleText(Context& c, const TBible& bible, const std::string& utf8, std::string& text,
+                int& exitCode) {
+  if (!FromArgument(utf8, text, bible.TextCodePage())) {
+    exitCode = UsageError(c, "'" + utf8 + "' is not UTF-8 text that the module's code page (" +
+                                 std::to_string(bible.TextCodePage().Number()) + ") can hold");
     return false;
   }
   return true;
@@ -254,11 +266,11 @@ int PassageCommand(Context& c, const std::vector<std::string>& args) {
 
 int RefCommand(Context& c, const std::vector<std::string>& args) {
   if (args.size() < 2) return UsageError(c, "ref takes a reference");
-  std::string text;
-  int code = kExitUsage;
-  if (!JoinArguments(c, args, 1, text, code)) return code;
   TBible bible;
   if (!OpenModule(c, bible)) return kExitNothing;
+  std::string text;
+  int code = kExitUsage;
+  if (!ModuleText(c, bible, JoinArguments(args, 1), text, code)) return code;
   text = Trim(text);
   if (!text.empty() && text[0] == '?') {
     SearchRequest request;
@@ -269,7 +281,8 @@ int RefCommand(Context& c, const std::vector<std::string>& args) {
   const bool parsed = ParseReference(text, ref);
   const int book = parsed ? FindBookByShortName(bible, ref.BookName) : 0;
   if (book == 0) {
-    return Failure(c, "'" + ToOutput(text) + "' is no reference to a book of this module");
+    return Failure(c, "'" + ToOutput(text, bible.TextCodePage()) +
+                          "' is no reference to a book of this module");
   }
   return ShowPassage(c, bible, book, ref.Chapter, ref.FromVerse, ref.ToVerse);
 }
@@ -292,20 +305,18 @@ int SearchCommand(Context& c, const std::vector<std::string>& args) {
       request.caseSensitive = true;
     } else if (a == "--exclude" || a == "--books") {
       if (i + 1 >= args.size()) return UsageError(c, a + " needs a value");
-      if (a == "--books") {
-        request.books = args[++i];
-      } else if (!FromArgument(args[++i], request.exclude)) {
-        return UsageError(c, "--exclude: not UTF-8 text that Windows-1251 can hold");
-      }
+      (a == "--books" ? request.books : request.exclude) = args[++i];
     } else {
       return UsageError(c, "unknown search option " + a);
     }
   }
   if (i >= args.size()) return UsageError(c, "search takes at least one TERM");
-  int code = kExitUsage;
-  if (!JoinArguments(c, args, i, request.term, code)) return code;
   TBible bible;
   if (!OpenModule(c, bible)) return kExitNothing;
+  int code = kExitUsage;
+  if (!ModuleText(c, bible, JoinArguments(args, i), request.term, code)) return code;
+  const std::string excludeUtf8 = request.exclude;
+  if (!ModuleText(c, bible, excludeUtf8, request.exclude, code)) return code;
   return RunSearch(c, bible, request);
 }
 
@@ -325,7 +336,8 @@ int XrefCommand(Context& c, const std::vector<std::string>& args) {
                          [&c](const std::string& message) { Failure(c, message); });
   const std::vector<TCrossRef> records = table.ChapterRecords(book, chapter);
   const auto place = [&bible](int b, int ch, int v) {
-    return ToOutput(bible.FirstShortName[b] + std::to_string(ch) + ":" + std::to_string(v));
+    return ToOutput(bible.FirstShortName[b] + std::to_string(ch) + ":" + std::to_string(v),
+                    bible.TextCodePage());
   };
   int root = -1;
   for (const TCrossRef& r : records) {
@@ -338,7 +350,7 @@ int XrefCommand(Context& c, const std::vector<std::string>& args) {
   }
   if (records.empty()) {
     const std::string name = book >= 1 && book <= kMaxBooks ? bible.FullName[book] : "";
-    return Failure(c, "no cross-references for " + ToOutput(name) + ", " +
+    return Failure(c, "no cross-references for " + ToOutput(name, bible.TextCodePage()) + ", " +
                           std::to_string(chapter));
   }
   return kExitOk;
@@ -351,7 +363,8 @@ int ModulesCommand(Context& c, const std::vector<std::string>& args) {
                                              ? ListModuleFiles(folder)
                                              : ListAllModuleFiles(folder, UserModuleFolder());
   for (const std::string& file : files) {
-    c.out << ToOutput(ReadModuleName(file)) << '\t' << file << '\n';
+    const ModuleTitle title = ReadModuleTitle(file);
+    c.out << ToOutput(title.Name, ModuleCodePage(title.Charset)) << '\t' << file << '\n';
   }
   if (files.empty()) return Failure(c, "no module folders in " + folder);
   return kExitOk;

@@ -1,16 +1,19 @@
-// The command line speaks UTF-8 with LF line ends; the core speaks 1251 with
+// The command line speaks UTF-8 with LF line ends; the core speaks the
+// module's code page (1251 unless its character set names another) with
 // CR LF.
 #pragma once
 
 #include <string>
 
+#include "code_page.h"
+
 namespace versana::cli {
 
-// 1251 text as UTF-8, every CR LF turned into LF.
-std::string ToOutput(const std::string& cp1251);
+// Text in `page` as UTF-8, every CR LF turned into LF.
+std::string ToOutput(const std::string& text, const CodePage& page = Cp1251Page());
 
-// A UTF-8 argument as 1251. False when it is not valid UTF-8 or holds a
-// character 1251 cannot hold.
-bool FromArgument(const std::string& utf8, std::string& cp1251);
+// A UTF-8 argument in `page`. False when it is not valid UTF-8 or holds a
+// character the page cannot hold.
+bool FromArgument(const std::string& utf8, std::string& text, const CodePage& page = Cp1251Page());
 
 }  // namespace versana::cli

@@ -15,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   MemoryFileSystem fs;
   fs.Add("/m/versana.ini", bytes);
-  // Whatever the PathName lines say, some of them may name this one.
+  // Whatever the PathName lines say, some of them may name these: the
+  // last two only in another case, through a backslash or, for a 1251
+  // name, as UTF-8.
   fs.Add("/m/01.txt", "<h4>1\r\n<p>1 a\r\n<p>2 b\r\n");
+  fs.Add("/m/Books/Gen.txt", "<h4>1\r\n<p>1 a\r\n");
+  fs.Add("/m/\xD0\x9A\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB0.txt", "<h4>1\r\n<p>1 a\r\n");
 
   ReadModuleName("/m/versana.ini", fs);
 
@@ -34,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bible.GetPassage(bible.ShowVerseNumbers, book, 1, 1, kWholeChapter, reference, text);
   }
   bible.FoldText(bytes);
+  bible.DesiredFontFile();
   return 0;
 }

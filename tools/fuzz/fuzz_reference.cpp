@@ -1,5 +1,5 @@
 // ParseReference on arbitrary typed text, and the book lookup over
-// arbitrary abbreviation lists.
+// arbitrary abbreviation lists in any module code page.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int book = 1; book <= kMaxBooks; ++book) {
     bible.ShortName[book] = in.Field();
   }
+  // What is left names the module's character set: the lookup lower-cases
+  // by its code page.
+  bible.DesiredFontCharset = in.Byte();
   const int found = FindBookByShortName(bible, ok ? reference.BookName : typed);
   if (found < 0 || found > bible.BookQty) fuzz::Fail("book outside 1..BookQty");
   return 0;

@@ -1,5 +1,5 @@
-// The verse search with arbitrary terms, words, signs, alphabet and book
-// file. SearchBook jumps through the book with memmem; its result must equal
+// The verse search with arbitrary terms, words, signs, alphabet, code page
+// and book file. SearchBook jumps through the book with memmem; its result must equal
 // a plain line-by-line reading of the same rules: every verse line, lower-
 // cased unless the search is case-sensitive, tested with VerseMatches.
 #include <cstddef>
@@ -33,7 +33,7 @@ int PlainSearch(const TBible& bible, const std::string& bytes,
     if (Contains(line, bible.ChapterSign)) {
       ++chapter;
     } else if (Contains(line, bible.VerseSign)) {
-      const std::string tested = caseSensitive ? line : Lower1251(line);
+      const std::string tested = caseSensitive ? line : bible.TextCodePage().Lower(line);
       if (!bible.VerseMatches(tested, words, count, phrase, whole)) continue;
       const std::string stripped = StripMarkup(line);
       const auto blank = stripped.find(' ');
@@ -58,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool whole = flags & 2;
   const bool caseSensitive = flags & 4;
   const bool rawWords = flags & 8;
+  // Bits 4 to 7 pick the module's character set: its code page folds case.
+  constexpr int kCharsets[] = {0, 161, 162, 177, 238, 186, 2, 222};
+  const int charset = kCharsets[(flags >> 4) & 7];
   const int countBias = in.Between(-2, 2);
   const std::string alphabet = in.Field();
   const std::string chapterSign = in.Field();
@@ -67,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string book = in.Rest();
 
   MemoryFileSystem fs;
-  fs.Add("/m/versana.ini", "BookQty=1\r\nPathName=01.txt\r\nShortName=Gen\r\nChapterQty=1\r\n");
+  fs.Add("/m/versana.ini", "BookQty=1\r\nPathName=01.txt\r\nShortName=Gen\r\nChapterQty=1\r\n"
+                          "DesiredFontCharset=" + std::to_string(charset) + "\r\n");
   fs.Add("/m/01.txt", book);
   TBible bible(fs);
   bible.Open("/m/versana.ini");

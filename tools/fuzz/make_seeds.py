@@ -29,6 +29,7 @@ def book_text(verse_counts):
 
 
 ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+GREEK = "αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏ"
 DESCRIPTION = crlf([
     "BibleName = Пример модуля", "BibleShortName = Пример", "ChapterSign = <h4>",
     "VerseSign = <p>", f"Alphabet = {ALPHABET}", "BookQty = 2",
@@ -42,6 +43,18 @@ def seeds():
     yield "fuzz_description", "genesis", DESCRIPTION
     yield "fuzz_description", "cr_only", DESCRIPTION.replace(b"\r\n", b"\r")
     yield "fuzz_description", "bad_bookqty", cp("BookQty = 6x6\r\nPathName=01.txt\r\n")
+    # As made on Windows: backslashes, other letter cases, a Greek module.
+    yield "fuzz_description", "windows", crlf([
+        "BibleName = Пример", "ChapterSign = <h4>", "VerseSign = <p>", "BookQty = 3",
+        "PathName = BOOKS\\GEN.TXT", "ShortName = Быт", "ChapterQty = 1",
+        "PathName = книга.TXT", "ShortName = Исх", "ChapterQty = 1",
+        "PathName = .\\01.txt", "ShortName = Лев", "ChapterQty = 1",
+        "DesiredFontPath = fonts\\greek.ttf"])
+    yield "fuzz_description", "greek", ("\r\n".join([
+        "BibleName = Καινή Διαθήκη", "DesiredFontCharset = 161", "DesiredFontName = Greek",
+        "ChapterSign = <h4>", "VerseSign = <p>", f"Alphabet = {GREEK}", "BookQty = 1",
+        "PathName = 01.txt", "FullName = Ιωάννης", "ShortName = Ιω Ιωάν", "ChapterQty = 1"])
+        + "\r\n").encode("cp1253")
 
     book = book_text([3, 2])
     yield "fuzz_passage", "chapter", bytes([1, 1, 1, 255, 0]) + b"<h4>" + SEP + b"<p>" + SEP + book
@@ -53,11 +66,31 @@ def seeds():
                                         ("case", 4, "Бог", ""), ("raw", 8, "Бог  свет", "")]:
         yield "fuzz_search", name, bytes([flags, 2]) + SEP.join(
             [cp(ALPHABET), b"<h4>", b"<p>", cp(term), cp(exclude), book])
+    # Greek (the charset of flag bits 4 to 6 is 161): capitals find small
+    # letters, final sigma finds sigma.
+    greek_book = "<h4>1\r\n<p>1 Εν αρχή ην ο λόγος\r\n<p>2 ΚΑΙ Ο ΛΟΓΟΣ ΗΝ\r\n".encode("cp1253")
+    for name, flags, term in [("greek_part", 0x10, "ΛΟΓΟΣ"), ("greek_whole", 0x10 | 2, "λόγος")]:
+        yield "fuzz_search", name, bytes([flags, 2]) + SEP.join(
+            [GREEK.encode("cp1253"), b"<h4>", b"<p>", term.encode("cp1253"), b"", greek_book])
 
     names = ["Быт. Бт. Бытие", "Ин. Ин Иоан Иоанна", "1Кор 1Кор. 1 Кор 1 Кор."]
     for name, typed in [("john", "Ин 3:16"), ("range", "Иоан 3:16 - 18"),
                         ("dots", "1 Кор. 13:4-7"), ("chapter", "ИН 3"), ("bad", "Ин 3:-5")]:
         yield "fuzz_reference", name, SEP.join([cp(typed), bytes([3])] + [cp(n) for n in names])
+    # After the 300 abbreviation lists, the module's character set (Greek).
+    greek_names = [n.encode("cp1253") for n in ["Γεν Γένεσις", "Ιω Ιωάν"]]
+    yield "fuzz_reference", "greek", SEP.join(
+        ["ΙΩΆΝ 3:16".encode("cp1253"), bytes([3])]
+        + greek_names + [b""] * (300 - 1 - len(greek_names))) + SEP + bytes([161])
+
+    # A PathName and the files on disk, one a line: backslashes, other
+    # letter cases, a 1251 or 1253 name stored as UTF-8.
+    disk = "\n".join(["книги/бытие.txt", "VERSANA.INI", "exod.txt", "Books/Gen.TXT"]).encode()
+    yield "fuzz_module_paths", "windows", bytes([1]) + cp("КНИГИ\\Бытие.TXT") + SEP + disk
+    yield "fuzz_module_paths", "case", bytes([1]) + b"EXOD.TXT" + SEP + disk
+    yield "fuzz_module_paths", "greek", bytes([2]) + "ΒΙΒΛΟΣ\\ιω.txt".encode("cp1253") + SEP + \
+        "βίβλος/Ιω.txt\nβιβλος/ιω.txt".encode()
+    yield "fuzz_module_paths", "symbol", bytes([0]) + b"qeos.txt" + SEP + b"QEOS.TXT"
 
     xref = bytes([1, 1, 1, 43, 1, 1, 1, 1, 1, 58, 11, 3, 1, 1, 2, 2, 2, 4,
                   1, 2, 4, 1, 1, 1, 43, 1, 1, 1, 1, 1])
