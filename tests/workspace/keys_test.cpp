@@ -57,14 +57,16 @@ TEST_F(KeysTest, ShiftAndArrowsSelectInTheTextAndCtrlCCopiesTheSelection) {
 }
 
 TEST_F(KeysTest, ShiftAndArrowsExtendTheSelectionInTheResultsList) {
-  form_->ResultsListBox->addItems({"one", "two", "three", "four"});
+  TBiblePage& page = form_->Page();
+  page.ResultLines = {{"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}};
+  form_->ResultsListBox->ShowEntries(&page.ResultLines);
   form_->ResultsListBox->show();
   form_->ResultsListBox->setFocus();
   form_->ResultsListBox->setCurrentRow(0);
   Press(Qt::Key_Down, Qt::ShiftModifier);
   Press(Qt::Key_End, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), form_->ResultsListBox);
-  EXPECT_EQ(form_->ResultsListBox->selectedItems().size(), 4);
+  EXPECT_EQ(form_->ResultsListBox->SelectedRows().size(), 4u);
 }
 
 TEST_F(KeysTest, TypingInTheTextArrivesWholeInTheAddressLine) {
