@@ -76,7 +76,7 @@ class ScriptTest : public ReaderTest {
   std::string Entries() const {
     std::string out;
     for (int i = 0; i < form_->ResultsListBox->count(); ++i)
-      out += (i ? "|" : "") + form_->ResultsListBox->item(i)->text().toStdString();
+      out += (i ? "|" : "") + form_->ResultsListBox->EntryText(i).toStdString();
     return out;
   }
 
