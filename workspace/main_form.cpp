@@ -49,6 +49,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   BuildToolbar();
   BuildMenus();
   ConnectCommands();
+  BuildReadingCommands();
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);
   MainForm = this;
@@ -199,6 +200,12 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         AddressEdit->selectAll();
       }
       return false;
+    case KeyDownAction::CopySelection:
+      CopySelection();
+      return true;
+    case KeyDownAction::FocusAddressLine:
+      FocusAddressLine();
+      return true;
     case KeyDownAction::None:
       return false;
   }
@@ -226,8 +233,7 @@ bool TMainForm::IsOwnShortcut(const QKeyEvent* event) const {
   const QKeySequence pressed(event->keyCombination());
   const QList<QAction*> actions = findChildren<QAction*>();
   for (const QAction* action : actions) {
-    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-      return true;
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
   }
   return false;
 }

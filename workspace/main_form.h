@@ -130,6 +130,13 @@ class TMainForm : public QMainWindow {
   void IncreaseFontClick();
   void DecreaseFontClick();
 
+  // ---- everyday commands beside the designed ones (reading_commands.cpp) ----
+  void FullScreenMenuClick();
+  // Ctrl+C outside the address line: the main text's selection, as it is.
+  void CopySelection();
+  // Ctrl+L: the address line with its text selected.
+  void FocusAddressLine();
+
   // ---- module picker and settings dialog (later) ----
   void PickBibleButtonClick();
   void ConfigButtonClick();
@@ -221,6 +228,7 @@ class TMainForm : public QMainWindow {
   QAction* ClosePageMenu;
   QAction* NextPageMenu;
   QAction* PrevPageMenu;
+  QAction* FullScreenMenu;
   QMenu* HelpMenu;
   QAction* MainHelpMenu;
   QAction* WhatsNewMenu;
@@ -244,6 +252,7 @@ class TMainForm : public QMainWindow {
   void BuildToolbar();       // main_form_build.cpp
   void BuildMenus();         // main_form_build.cpp
   void ConnectCommands();    // main_form_build.cpp
+  void BuildReadingCommands();  // reading_commands.cpp
   void SaveCurrentPage();    // pages.cpp
   void ActivateFromOtherInstance();
   FocusPlace CurrentFocusPlace() const;

@@ -20,6 +20,8 @@ const char* Name(KeyDownAction action) {
     case KeyDownAction::NextWindow: return "NextWindow";
     case KeyDownAction::FocusMainMemo: return "FocusMainMemo";
     case KeyDownAction::FocusAddressEdit: return "FocusAddressEdit";
+    case KeyDownAction::CopySelection: return "CopySelection";
+    case KeyDownAction::FocusAddressLine: return "FocusAddressLine";
   }
   return "?";
 }
@@ -49,8 +51,34 @@ TEST(KeyRoutingTest, KeyDownFollowsTheOrderOfTheRules) {
       {"Page Up in address line", Qt::Key_PageUp, none, address, KeyDownAction::FocusMainMemo},
       {"Home in memo", Qt::Key_Home, none, memo, KeyDownAction::None},
       {"Shift+arrow in memo", Qt::Key_Left, shift, memo, KeyDownAction::None},
-      {"Ctrl+letter in address line", Qt::Key_C, ctrl, address, KeyDownAction::FocusMainMemo},
-      {"Ctrl+letter in list", Qt::Key_C, ctrl, other, KeyDownAction::None},
+      {"Ctrl+letter in address line", Qt::Key_B, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+letter in list", Qt::Key_B, ctrl, other, KeyDownAction::None},
+      // Beside those: the editing keys of the address line stay there,
+      // Ctrl+Z and Ctrl+X (window shortcuts) still leave it.
+      {"Left in address line", Qt::Key_Left, none, address, KeyDownAction::None},
+      {"Shift+Right in address line", Qt::Key_Right, shift, address, KeyDownAction::None},
+      {"Home in address line", Qt::Key_Home, none, address, KeyDownAction::None},
+      {"Shift+End in address line", Qt::Key_End, shift, address, KeyDownAction::None},
+      {"Ctrl+Left in address line", Qt::Key_Left, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Up in address line", Qt::Key_Up, none, address, KeyDownAction::FocusMainMemo},
+      {"Page Down in address line", Qt::Key_PageDown, none, address,
+       KeyDownAction::FocusMainMemo},
+      {"Backspace in address line", Qt::Key_Backspace, none, address,
+       KeyDownAction::FocusAddressEdit},
+      {"Delete in address line", Qt::Key_Delete, none, address, KeyDownAction::FocusAddressEdit},
+      {"Shift+Insert in address line", Qt::Key_Insert, shift, address,
+       KeyDownAction::FocusAddressEdit},
+      {"Ctrl+A in address line", Qt::Key_A, ctrl, address, KeyDownAction::None},
+      {"Ctrl+C in address line", Qt::Key_C, ctrl, address, KeyDownAction::None},
+      {"Ctrl+V in address line", Qt::Key_V, ctrl, address, KeyDownAction::None},
+      {"Ctrl+Z in address line", Qt::Key_Z, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+X in address line", Qt::Key_X, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+C in memo", Qt::Key_C, ctrl, memo, KeyDownAction::CopySelection},
+      {"Ctrl+C in list", Qt::Key_C, ctrl, other, KeyDownAction::CopySelection},
+      {"Ctrl+Shift+C in memo", Qt::Key_C, ctrl | shift, memo, KeyDownAction::None},
+      {"Ctrl+L in memo", Qt::Key_L, ctrl, memo, KeyDownAction::FocusAddressLine},
+      {"Ctrl+L in address line", Qt::Key_L, ctrl, address, KeyDownAction::FocusAddressLine},
+      {"Alt+Left", Qt::Key_Left, alt, memo, KeyDownAction::None},
       {"Ctrl alone in address line", Qt::Key_Control, none, address,
        KeyDownAction::FocusMainMemo},
       {"Enter in list", Qt::Key_Return, none, other, KeyDownAction::None},
