@@ -284,6 +284,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
       return FilterKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+      return HistoryMouseButton(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonDblClick:
       if (watched == AddressEdit) {
         AddressEditDblClick();

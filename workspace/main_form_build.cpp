@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
@@ -272,7 +273,10 @@ void TMainForm::ConnectCommands() {
           &TMainForm::ResultsListBoxClick);
   connect(ResultsListBox, &QListWidget::itemDoubleClicked, this,
           &TMainForm::ResultsListBoxDblClick);
-  connect(VersesTreeView, &QTreeWidget::itemClicked, this, &TMainForm::VersesTreeViewClick);
+  connect(VersesTreeView, &QTreeWidget::itemClicked, this, [this] {
+    const TJumpRecorder jump(*this);
+    VersesTreeViewClick();
+  });
   connect(OnlyOpenOnce1, &TOnlyOpenOnce::Activate, this, &TMainForm::ActivateFromOtherInstance);
 }
 

@@ -1,5 +1,6 @@
 // Switching the module of the current page through the module picker.
 #include "Message.h"
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "pickbible.h"
@@ -30,6 +31,7 @@ bool HasPlace(const TBible& bible, int book, int chapter) {
 }  // namespace
 
 void TMainForm::PickBibleButtonClick() {
+  const TJumpRecorder jump(*this);
   if (PickBibleForm == nullptr || PickBibleForm->exec() != QDialog::Accepted) return;
   if (PickBibleForm->NewPageCheckBox->isChecked()) AddWindowButtonClick();
 

@@ -2,9 +2,11 @@
 // desktop keys, full screen, copying the selection.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStyle>
 
 #include "copy_text.h"
 #include "main_form.h"
+#include "verse_copy.h"
 
 namespace versana {
 namespace {
@@ -26,6 +28,31 @@ QAction* NewMenuItem(QMenu* menu, const char* name, const QKeySequence& key) {
   return action;
 }
 
+// The action after `action` in `menu`; null when it is the last.
+QAction* NextAction(QMenu* menu, QAction* action) {
+  const QList<QAction*> actions = menu->actions();
+  const qsizetype at = actions.indexOf(action);
+  return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+}
+
+QAction* ToolbarActionOf(QToolBar* bar, QWidget* widget) {
+  for (QAction* action : bar->actions())
+    if (bar->widgetForAction(action) == widget) return action;
+  return nullptr;
+}
+
+QToolButton* HistoryButton(QToolBar* bar, const char* name, const QIcon& icon,
+                           QWidget* before) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setIcon(icon);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setEnabled(false);
+  bar->insertWidget(ToolbarActionOf(bar, before), button);
+  return button;
+}
+
 }  // namespace
 
 void TMainForm::BuildReadingCommands() {
@@ -33,6 +60,40 @@ void TMainForm::BuildReadingCommands() {
   AddShortcut(NewPageMenu, Qt::CTRL | Qt::Key_T);
   AddShortcut(ClosePageMenu, Qt::CTRL | Qt::Key_W);
   AddShortcut(SearchMenu, Qt::CTRL | Qt::Key_F);
+
+  CopyWithReferenceMenu = new QAction(QStringLiteral("CopyWithReferenceMenu"), ActionMenu);
+  CopyWithReferenceMenu->setObjectName("CopyWithReferenceMenu");
+  CopyWithReferenceMenu->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  CopyWithReferenceMenu->setShortcutContext(Qt::WindowShortcut);
+  ActionMenu->insertAction(NextAction(ActionMenu, CopyMenu), CopyWithReferenceMenu);
+  connect(CopyWithReferenceMenu, &QAction::triggered, this, &TMainForm::CopyWithReferenceClick);
+
+  // Back and forward through the places read, before the chapter steps.
+  HistoryBackMenu = new QAction(QStringLiteral("HistoryBackMenu"), ActionMenu);
+  HistoryBackMenu->setObjectName("HistoryBackMenu");
+  HistoryBackMenu->setShortcut(Qt::ALT | Qt::Key_Left);
+  HistoryBackMenu->setShortcutContext(Qt::WindowShortcut);
+  HistoryForwardMenu = new QAction(QStringLiteral("HistoryForwardMenu"), ActionMenu);
+  HistoryForwardMenu->setObjectName("HistoryForwardMenu");
+  HistoryForwardMenu->setShortcut(Qt::ALT | Qt::Key_Right);
+  HistoryForwardMenu->setShortcutContext(Qt::WindowShortcut);
+  ActionMenu->insertActions(GoBackMenu, {HistoryBackMenu, HistoryForwardMenu});
+  ActionMenu->insertSeparator(GoBackMenu);
+  connect(HistoryBackMenu, &QAction::triggered, this, &TMainForm::HistoryBackClick);
+  connect(HistoryForwardMenu, &QAction::triggered, this, &TMainForm::HistoryForwardClick);
+  HistoryBackButton = HistoryButton(Toolbar, "HistoryBackButton",
+                                    style()->standardIcon(QStyle::SP_ArrowBack),
+                                    ChapterBackButton);
+  HistoryForwardButton = HistoryButton(Toolbar, "HistoryForwardButton",
+                                       style()->standardIcon(QStyle::SP_ArrowForward),
+                                       ChapterBackButton);
+  Toolbar->insertSeparator(ToolbarActionOf(Toolbar, ChapterBackButton));
+  connect(HistoryBackButton, &QToolButton::clicked, this, &TMainForm::HistoryBackClick);
+  connect(HistoryForwardButton, &QToolButton::clicked, this, &TMainForm::HistoryForwardClick);
+  HistoryBackMenu->setEnabled(false);
+  HistoryForwardMenu->setEnabled(false);
+
+  BuildBookmarksMenu();
 
   PageMenu->addSeparator();
   FullScreenMenu = NewMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
@@ -48,6 +109,15 @@ void TMainForm::FullScreenMenuClick() {
 void TMainForm::CopySelection() {
   if (MainMemo->SelLength() > 0)
     QGuiApplication::clipboard()->setText(ClipboardText(MainMemo->SelText()));
+}
+
+void TMainForm::CopyWithReferenceClick() {
+  const TBiblePage& page = Page();
+  if (page.Mode != pmPassage || page.Book < 1 || page.Book > kMaxBooks) return;
+  const std::string text = VersesWithReference(
+      MainMemo->Text(), MainMemo->SelStart(), MainMemo->SelLength(), Bible.ParagraphSkips,
+      Bible.ShowVerseNumbers, Bible.FirstShortName[page.Book], Bible.BibleShortName);
+  if (!text.empty()) QGuiApplication::clipboard()->setText(ClipboardText(text));
 }
 
 void TMainForm::FocusAddressLine() {

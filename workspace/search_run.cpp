@@ -9,6 +9,7 @@
 #include "Message.h"
 #include "crossref.h"
 #include "found_verses.h"
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
@@ -36,6 +37,7 @@ int EntryCode(const QListWidgetItem* item) { return item->data(Qt::UserRole).toI
 
 void TMainForm::SearchButtonClick() {
   if (Busy || SearchForm == nullptr) return;
+  const TJumpRecorder jump(*this);
   if (SearchForm->exec() != QDialog::Accepted) return;
   RunSearch();
   Busy = false;
@@ -222,6 +224,7 @@ void TMainForm::ApplyHighlightRules() {
 
 void TMainForm::ShowAllSearchResultsMenuClick() {
   if (Busy || Page().Mode != pmSearchResults) return;
+  const TJumpRecorder jump(*this);
   Busy = true;
   SetHourglass(true);
   ShowAllResults();
@@ -261,6 +264,7 @@ void TMainForm::ShowAllResults() {
 
 void TMainForm::ResultsListBoxClick() {
   if (Page().Mode != pmSearchResults || Busy) return;
+  const TJumpRecorder jump(*this);
   Busy = true;
   SetHourglass(true);
   std::vector<int> selected;
@@ -303,6 +307,7 @@ void TMainForm::ResultsListBoxClick() {
 
 void TMainForm::ResultsListBoxDblClick() {
   if (Busy || ResultsListBox->selectedItems().size() > 1) return;
+  const TJumpRecorder jump(*this);
   const int current = ResultsListBox->currentRow();
   if (current < 0) return;
   Busy = true;

@@ -45,8 +45,9 @@ TEST_F(KeysTest, TypingElsewhereStartsAReferenceInTheAddressLine) {
   EXPECT_EQ(form_->AddressEdit->text(), "ab");
 }
 
+// Home, End, Left and Right edit the typed text instead (see below).
 TEST_F(KeysTest, NavigationKeysTakeTheFocusBackToTheText) {
-  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Home}) {
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up}) {
     form_->AddressEdit->setFocus();
     Press(key);
     EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo) << key;

@@ -38,6 +38,14 @@ enum class Placeholder { None, Text, Integer };
 const std::map<std::string, Placeholder>& MessageKeys() {
   static const std::map<std::string, Placeholder> keys = {
       {"ApplicationTitle", Placeholder::None},
+      {"BookmarkName", Placeholder::None},
+      {"BookmarkToRename", Placeholder::None},
+      {"BookmarkToDelete", Placeholder::None},
+      {"NoBookmarks", Placeholder::None},
+      {"BookmarkNeedsPassage", Placeholder::None},
+      {"CannotReadBookmarks", Placeholder::Text},
+      {"CannotSaveBookmarks", Placeholder::Text},
+      {"BookmarkModuleMissing", Placeholder::Text},
       {"DefaultTabPageCaption", Placeholder::None},
       {"DefaultNewTabPageCaption", Placeholder::None},
       {"readme.txt", Placeholder::None},

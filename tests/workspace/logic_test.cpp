@@ -6,6 +6,7 @@
 #include "chapter_step.h"
 #include "icons.h"
 #include "key_routing.h"
+#include "verse_copy.h"
 #include "keyboard_layout.h"
 #include "tabcontrol.h"
 #include "window_geometry.h"
@@ -123,6 +124,56 @@ TEST(KeyRoutingTest, TypedCharacters) {
               static_cast<int>(c.expected))
         << c.what;
   }
+}
+
+TEST(VerseCopyTest, TheSelectedVersesAndTheirReference) {
+  const std::string three = "1 In the beginning\r\n2 And the earth\r\n3 And God said\r\n(Gen1:1-3)";
+  const std::string skips = "5 A\r\n\r\n6 B\r\n\r\n(Gen2:5,6)";
+  const std::string bare = "In the beginning\r\n3 kings came\r\n(Gen1:1,2)";
+  const std::string cyrillic = "16 \xD2\xE0\xEA\r\n(\xC8\xED" "3:16)";  // "Так", "(Ин3:16)"
+  const auto at = [](const std::string& text, const char* part) {
+    return static_cast<int>(text.find(part));
+  };
+  struct Case {
+    const char* what;
+    const std::string& text;
+    int selStart, selLength;
+    int paragraphSkips;
+    bool numbers;
+    const char* module;
+    std::string expected;
+  } cases[] = {
+      {"caret in a verse", three, at(three, "And the"), 0, 0, true, "KJV",
+       "And the earth (Gen 1:2, KJV)"},
+      {"selection over two verses", three, 5, at(three, "the earth") - 5, 0, true, "KJV",
+       "1 In the beginning 2 And the earth (Gen 1:1-2, KJV)"},
+      {"a whole line with its break", three, 0, at(three, "2 And"), 0, true, "KJV",
+       "In the beginning (Gen 1:1, KJV)"},
+      {"all of the text", three, 0, static_cast<int>(three.size()), 0, true, "KJV",
+       "1 In the beginning 2 And the earth 3 And God said (Gen 1:1-3, KJV)"},
+      {"caret on the reference line", three, at(three, "(Gen"), 0, 0, true, "KJV",
+       "And God said (Gen 1:3, KJV)"},
+      {"empty line after a verse", skips, at(skips, "\r\n\r\n6") + 2, 0, 1, true, "KJV",
+       "A (Gen 2:5, KJV)"},
+      {"second verse after empty lines", skips, at(skips, "6 B"), 0, 1, true, "KJV",
+       "B (Gen 2:6, KJV)"},
+      {"numbers not shown", bare, at(bare, "kings"), 0, 0, false, "KJV",
+       "3 kings came (Gen 1:2, KJV)"},
+      {"no module name", three, 0, 0, 0, true, "", "In the beginning (Gen 1:1)"},
+      {"Cyrillic reference", cyrillic, 0, 0, 0, true, "RST",
+       "\xD2\xE0\xEA (\xC8\xED 3:16, RST)"},
+  };
+  for (const Case& c : cases) {
+    const std::string book = c.text == cyrillic ? "\xC8\xED" : "Gen";
+    EXPECT_EQ(VersesWithReference(c.text, c.selStart, c.selLength, c.paragraphSkips, c.numbers,
+                                  book, c.module),
+              c.expected)
+        << c.what;
+  }
+  // Pages that are no passage give nothing to copy.
+  for (const std::string& text : {std::string(), std::string("Help\r\nText"),
+                                  std::string("(Gen1:1)"), std::string("1 A\r\n(Gen:)")})
+    EXPECT_EQ(VersesWithReference(text, 0, 0, 0, true, "Gen", "KJV"), "") << text;
 }
 
 TEST(ChapterStepTest, StepsAcrossBooksAndStopsAtTheEnds) {
