@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -43,11 +44,11 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   QFont designed("Arial");
   designed.setPixelSize(12);
   setFont(designed);
-  setFixedSize(kClientWidth, kClientHeight);
+  FitToTexts(this, QSize(kClientWidth, kClientHeight));
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(0, 0, kClientWidth, kPagesHeight);
+  PageControl1->setMinimumSize(kClientWidth, kPagesHeight);
   FontColorTabSheet = new QWidget;
   FontColorTabSheet->setObjectName("FontColorTabSheet");
   PageControl1->addTab(FontColorTabSheet, "FontColorTabSheet");
@@ -91,11 +92,18 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   const DialogButtons buttons = MakeDialogButtons(this);
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
-  const int gap = 20;
-  const int left = (kClientWidth - 2 * OKButton->width() - gap) / 2;
-  const int top = kPagesHeight + (kClientHeight - kPagesHeight - OKButton->height()) / 2;
-  OKButton->move(left, top);
-  CancelButton->move(left + OKButton->width() + gap, top);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  buttonRow->addWidget(OKButton);
+  buttonRow->addSpacing(20);
+  buttonRow->addWidget(CancelButton);
+  buttonRow->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(PageControl1, 1);
+  layout->addStretch();
+  layout->addLayout(buttonRow);
+  layout->addStretch();
 
   ChooseFont = [this](QFont& font) { return DefaultChooseFont(font); };
   ChooseColor = [this](TColor& color) { return DefaultChooseColor(color); };
@@ -191,6 +199,7 @@ bool TConfigForm::FormKeyPress(int key) {
 }
 
 void TConfigForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FitToTexts(this, QSize(kClientWidth, kClientHeight));
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   // The window sees keys and label clicks before its controls do.

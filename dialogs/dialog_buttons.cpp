@@ -4,17 +4,27 @@
 #include <QScreen>
 
 namespace versana {
+namespace {
+
+constexpr int kButtonWidth = 145;
+constexpr int kButtonHeight = 36;
+
+}  // namespace
 
 DialogButtons MakeDialogButtons(QWidget* dialog) {
   DialogButtons buttons;
   buttons.OKButton = new QPushButton("OKButton", dialog);
   buttons.OKButton->setObjectName("OKButton");
-  buttons.OKButton->setFixedSize(145, 36);
+  buttons.OKButton->setMinimumSize(kButtonWidth, kButtonHeight);
   buttons.OKButton->setDefault(true);
   buttons.CancelButton = new QPushButton("CancelButton", dialog);
   buttons.CancelButton->setObjectName("CancelButton");
-  buttons.CancelButton->setFixedSize(145, 36);
+  buttons.CancelButton->setMinimumSize(kButtonWidth, kButtonHeight);
   return buttons;
+}
+
+void FitToTexts(QWidget* dialog, QSize designed) {
+  dialog->setFixedSize(designed.expandedTo(dialog->minimumSizeHint()));
 }
 
 void CentreOnScreen(QWidget* dialog) {

@@ -20,6 +20,8 @@ TPassageForm* PassageForm = nullptr;
 
 namespace {
 
+constexpr QSize kDesignedSize(395, 235);
+
 // The largest verse number the verse fields offer.
 constexpr int kMaxVerseField = 200;
 
@@ -30,7 +32,7 @@ TPassageForm::TPassageForm(TBible& bible, QWidget* parent) : QDialog(parent), bi
   setWindowTitle("PassageForm.Caption");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(395, 235);
+  FitToTexts(this, kDesignedSize);
   QFont arial("Arial");
   arial.setPixelSize(12);
   setFont(arial);
@@ -127,6 +129,7 @@ void TPassageForm::FormCreate() {
 }
 
 void TPassageForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FitToTexts(this, kDesignedSize);
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }

@@ -14,6 +14,12 @@ namespace versana {
 
 TPickBibleForm* PickBibleForm = nullptr;
 
+namespace {
+
+constexpr QSize kDesignedSize(490, 326);
+
+}  // namespace
+
 TPickBibleForm::TPickBibleForm(TBible& bible, const std::string& programFolder, QWidget* parent)
     : QDialog(parent), bible_(bible), programFolder_(programFolder) {
   setObjectName("PickBibleForm");
@@ -21,7 +27,7 @@ TPickBibleForm::TPickBibleForm(TBible& bible, const std::string& programFolder, 
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(490, 326);
+  FitToTexts(this, kDesignedSize);
   QFont arial("Arial");
   arial.setPixelSize(12);
   setFont(arial);
@@ -75,6 +81,7 @@ void TPickBibleForm::FormCreate() {
 }
 
 void TPickBibleForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FitToTexts(this, kDesignedSize);
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }

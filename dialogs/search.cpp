@@ -1,9 +1,12 @@
 #include "search.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialog_buttons.h"
@@ -16,6 +19,8 @@ TSearchForm* SearchForm = nullptr;
 int LastBookIndex = 0;
 
 namespace {
+
+constexpr QSize kDesignedSize(463, 310);
 
 // An editable box whose text is only ever what the reader typed or picked:
 // no completion (its case-insensitive guesses would change the typed text)
@@ -45,7 +50,7 @@ void RememberText(QComboBox* box) {
 TSearchForm::TSearchForm(TBible& bible, QWidget* parent) : QDialog(parent), bible_(bible) {
   setObjectName("SearchForm");
   setWindowTitle("SearchForm.Caption");
-  setFixedSize(463, 310);
+  FitToTexts(this, kDesignedSize);
   QFont designFont("Arial");
   designFont.setPixelSize(12);
   setFont(designFont);
@@ -54,66 +59,84 @@ TSearchForm::TSearchForm(TBible& bible, QWidget* parent) : QDialog(parent), bibl
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(0, 0, 463, 254);
   ParamsTabSheet = new QWidget;
   ParamsTabSheet->setObjectName("ParamsTabSheet");
   PageControl1->addTab(ParamsTabSheet, "ParamsTabSheet");
   SearchingLabel = new QLabel("SearchingLabel", ParamsTabSheet);
   SearchingLabel->setObjectName("SearchingLabel");
-  SearchingLabel->setGeometry(8, 11, 89, 15);
   SearchingLabel->setFont(bold);
   NotHaveLabel = new QLabel("NotHaveLabel", ParamsTabSheet);
   NotHaveLabel->setObjectName("NotHaveLabel");
-  NotHaveLabel->setGeometry(8, 42, 78, 15);
   WithoutEdit = MakeTextBox("WithoutEdit", ParamsTabSheet);
-  WithoutEdit->setGeometry(100, 38, 348, 23);
+  WithoutEdit->setMinimumWidth(348);
   HaveLabel = new QLabel("HaveLabel", ParamsTabSheet);
   HaveLabel->setObjectName("HaveLabel");
-  HaveLabel->setGeometry(8, 73, 59, 15);
   WithEdit = MakeTextBox("WithEdit", ParamsTabSheet);
-  WithEdit->setGeometry(100, 71, 348, 23);
+  WithEdit->setMinimumWidth(348);
   GroupBox3 = new QGroupBox(ParamsTabSheet);
   GroupBox3->setObjectName("GroupBox3");
-  GroupBox3->setGeometry(0, 104, 455, 120);
   PartWordsCheckBox = new QCheckBox("PartWordsCheckBox", GroupBox3);
   PartWordsCheckBox->setObjectName("PartWordsCheckBox");
-  PartWordsCheckBox->setGeometry(11, 18, 426, 17);
   PartWordsCheckBox->setChecked(true);
   PhraseSearchCheckBox = new QCheckBox("PhraseSearchCheckBox", GroupBox3);
   PhraseSearchCheckBox->setObjectName("PhraseSearchCheckBox");
-  PhraseSearchCheckBox->setGeometry(11, 44, 426, 17);
   PhraseSearchCheckBox->setToolTip(
       QString::fromUtf8("в найденных стихах слова должны следовать точно в заданном порядке"));
   CaseSensitiveCheckBox = new QCheckBox("CaseSensitiveCheckBox", GroupBox3);
   CaseSensitiveCheckBox->setObjectName("CaseSensitiveCheckBox");
-  CaseSensitiveCheckBox->setGeometry(11, 69, 426, 17);
   CaseSensitiveCheckBox->setToolTip(
       QString::fromUtf8("напр. различать в поиске \"Бог\" и \"бог\""));
   CreateNewPageCheckBox = new QCheckBox("CreateNewPageCheckBox", GroupBox3);
   CreateNewPageCheckBox->setObjectName("CreateNewPageCheckBox");
-  CreateNewPageCheckBox->setGeometry(11, 93, 426, 17);
+  auto* options = new QVBoxLayout(GroupBox3);
+  options->setContentsMargins(11, 6, 11, 6);
+  for (QCheckBox* box :
+       {PartWordsCheckBox, PhraseSearchCheckBox, CaseSensitiveCheckBox, CreateNewPageCheckBox})
+    options->addWidget(box);
+  auto* words = new QGridLayout(ParamsTabSheet);
+  words->setContentsMargins(8, 8, 8, 4);
+  words->addWidget(SearchingLabel, 0, 0, 1, 2);
+  words->addWidget(NotHaveLabel, 1, 0);
+  words->addWidget(WithoutEdit, 1, 1);
+  words->addWidget(HaveLabel, 2, 0);
+  words->addWidget(WithEdit, 2, 1);
+  words->setColumnStretch(1, 1);
+  words->setRowStretch(3, 1);
+  words->addWidget(GroupBox3, 4, 0, 1, 2);
 
   BookTabSheet = new QWidget;
   BookTabSheet->setObjectName("BookTabSheet");
   PageControl1->addTab(BookTabSheet, "BookTabSheet");
   Panel1 = new QWidget(BookTabSheet);
   Panel1->setObjectName("Panel1");
-  Panel1->setGeometry(0, 0, 455, 225);
   BookList = new QListWidget(Panel1);
   BookList->setObjectName("BookList");
-  BookList->setGeometry(5, 5, 445, 183);
   BookList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   BookList->setEnabled(false);
   SearchAll = new QCheckBox("SearchAll", Panel1);
   SearchAll->setObjectName("SearchAll");
-  SearchAll->setGeometry(5, 198, 433, 17);
   SearchAll->setChecked(true);
+  auto* books = new QVBoxLayout(Panel1);
+  books->setContentsMargins(5, 5, 5, 5);
+  books->addWidget(BookList, 1);
+  books->addWidget(SearchAll);
+  auto* bookPage = new QVBoxLayout(BookTabSheet);
+  bookPage->setContentsMargins(0, 0, 0, 0);
+  bookPage->addWidget(Panel1);
 
   const DialogButtons buttons = MakeDialogButtons(this);
   OKButton = buttons.OKButton;
-  OKButton->move(76, 265);
   CancelButton = buttons.CancelButton;
-  CancelButton->move(242, 265);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  buttonRow->addWidget(OKButton);
+  buttonRow->addSpacing(21);
+  buttonRow->addWidget(CancelButton);
+  buttonRow->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 9);
+  layout->addWidget(PageControl1, 1);
+  layout->addLayout(buttonRow);
   connect(OKButton, &QPushButton::clicked, this, &TSearchForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(SearchAll, &QCheckBox::toggled, this, &TSearchForm::SearchAllClick);
@@ -202,6 +225,7 @@ std::vector<std::string> TSearchForm::History(const QComboBox* box) {
 }
 
 void TSearchForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FitToTexts(this, kDesignedSize);
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }

@@ -1,6 +1,9 @@
 // The environment every test executable sets up before main, so that a test
 // behaves the same under ctest and when run by hand.
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -14,8 +17,20 @@ struct TestEnvironment {
     // folder of its own (the processes a test starts inherit it), and none
     // meets a reader the user has open.
     char runtime[] = "/tmp/versana-test-XXXXXX";
-    if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 1);
+    if (mkdtemp(runtime) != nullptr) {
+      runtime_ = runtime;
+      setenv("XDG_RUNTIME_DIR", runtime, 1);
+    }
   }
+
+  // The folder goes with the process: a run starts hundreds of them.
+  ~TestEnvironment() {
+    if (runtime_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(runtime_, ignored);
+  }
+
+  std::string runtime_;
 };
 
 const TestEnvironment environment;
@@ -23,4 +38,6 @@ const TestEnvironment environment;
 }  // namespace
 
 // Leaks of system libraries that Qt loads once per process; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}

@@ -19,6 +19,26 @@ bool IsNavigationKey(int key) {
   }
 }
 
+// A modifier pressed on its own: it only prepares the key that follows
+// (Shift+arrow selects, Ctrl+C copies), so it leaves the focus alone.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Keys that edit the typed text when the address line has the focus:
 // moving the cursor (Shift selecting) and the clipboard keys of a text field.
 bool IsAddressEditingKey(int key, Qt::KeyboardModifiers held) {
@@ -47,12 +67,12 @@ KeyDownAction RouteKeyDown(int key, Qt::KeyboardModifiers modifiers, FocusPlace 
     return KeyDownAction::PreviousWindow;
   if (isTab && held == Qt::ControlModifier) return KeyDownAction::NextWindow;
   if (held & Qt::AltModifier) return KeyDownAction::None;
-  if (key == Qt::Key_Alt || key == Qt::Key_AltGr) return KeyDownAction::None;
+  if (IsModifierKey(key)) return KeyDownAction::None;
   if (focus == FocusPlace::AddressEdit && IsAddressEditingKey(key, held))
     return KeyDownAction::None;
   if (held == Qt::ControlModifier && key == Qt::Key_C) return KeyDownAction::CopySelection;
   if (held == Qt::ControlModifier && key == Qt::Key_L) return KeyDownAction::FocusAddressLine;
-  if (IsNavigationKey(key) || (held & Qt::ControlModifier) || key == Qt::Key_Control)
+  if (IsNavigationKey(key) || (held & Qt::ControlModifier))
     return focus == FocusPlace::AddressEdit ? KeyDownAction::FocusMainMemo : KeyDownAction::None;
   // Enter and the plus keys ("=+" and the keypad's).
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Plus ||

@@ -1,8 +1,12 @@
 // The interface language: the language menu, applying a language file to
 // every window, and the captions that follow the language.
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QWindow>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Message.h"
 #include "language_keys.h"
@@ -13,6 +17,21 @@
 #include "text1251.h"
 
 namespace versana {
+
+namespace {
+
+// The window system shows a window's caption with the application's display
+// name added (unless the caption already ends with it), joined at the time
+// the caption is set. Captions the translations set before the name changed
+// would keep the old language's name, and a caption that did not change is
+// not handed over again; so every window's caption is handed over anew.
+void ShowTitlesToWindowSystem() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (QWindow* handle = window->windowHandle()) handle->setTitle(window->windowTitle());
+  }
+}
+
+}  // namespace
 
 void TMainForm::BuildLanguageMenu() {
   const QFileInfoList files = QDir(ToQt(ProgramFolder))
@@ -38,25 +57,29 @@ void TMainForm::LangMenuClick(QAction* item) {
 }
 
 void TMainForm::LoadLanguageKeys(const std::string& path) {
-  Lang->Properties.clear();
-  // An unreadable file leaves the list empty: nothing of it gets applied.
-  if (!ReadLanguageKeys(DefaultFileSystem(), path, Lang->Properties))
+  // An unreadable file changes nothing: the keys of the language in force
+  // stay, and so does the file its messages come from.
+  std::vector<std::string> keys;
+  if (!ReadLanguageKeys(DefaultFileSystem(), path, keys))
     throw std::runtime_error("Cannot open file " + path);
+  Lang->Properties = std::move(keys);
 }
 
 void TMainForm::ApplyLanguage(const std::string& path) {
   const std::string oldNewTabCaption = Message("DefaultNewTabPageCaption");
   const std::string oldTabCaption = Message("DefaultTabPageCaption");
-  Lang->LanguageFile = path;
   try {
     LoadLanguageKeys(path);
+    Lang->LanguageFile = path;
     Lang->Translate();
   } catch (const std::exception& error) {
     ShowMessageBox(error.what(), BoxKind::Error);
     return;
   }
-  QGuiApplication::setApplicationDisplayName(ToQt(Lang->GetMessage("ApplicationTitle")));
-  setWindowTitle(QGuiApplication::applicationDisplayName());
+  const QString title = ToQt(Lang->GetMessage("ApplicationTitle"));
+  QGuiApplication::setApplicationDisplayName(title);
+  setWindowTitle(title);
+  ShowTitlesToWindowSystem();
   const std::string newTabCaption = Message("DefaultNewTabPageCaption");
   const std::string tabCaption = Message("DefaultTabPageCaption");
   for (int i = 0; i < MemoPages->count(); ++i) {

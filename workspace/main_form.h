@@ -284,6 +284,7 @@ class TMainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -302,10 +303,16 @@ class TMainForm : public QMainWindow {
   FocusPlace CurrentFocusPlace() const;
   bool FilterKey(QObject* watched, QKeyEvent* event);
   bool IsOwnShortcut(const QKeyEvent* event) const;
+  // The window's size and, as move() takes it, its frame's place in the
+  // normal state, also while it is maximized (settings.cpp).
+  QRect NormalFrameGeometry() const;
 
   std::string programFolderAtStart_;
   std::string startError_;  // shown once the language is applied
   bool hourglass_ = false;
+  // Where the window system puts the client area inside the frame while
+  // the window is normal; (0, 0) until it has been seen so (settings.cpp).
+  QPoint normalFrameOffset_;
   bool closed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "module_list.h"
 #include "qt1251.h"
+#include "settings_range.h"
 #include "settings_store.h"
 #include "window_geometry.h"
 
@@ -39,63 +40,76 @@ void TMainForm::LoadSettings() {
   TextSelColor = 0x000000FF;
   TextColor = clWindowText;
   TextBGColor = clWindow;
-  QFont collecting;  // the platform's default font, no style
-  collecting.setBold(false);
-  collecting.setItalic(false);
+  AlwaysUseDesiredFont = true;
+  RememberLastPlace = false;
+  Maximized = false;
   const QSize screen = ScreenSize();
-  const WindowRect defaults = DefaultGeometry(screen.width(), screen.height());
-  auto applyDefaults = [&] {
-    resize(defaults.Width, defaults.Height);
-    move(defaults.Left, defaults.Top);
-    AlwaysUseDesiredFont = true;
-    RememberLastPlace = false;
-  };
+  WindowRect geometry = DefaultGeometry(screen.width(), screen.height());
 
+  // Each value stands on its own: one that is missing, not a number or out
+  // of range takes its default, and every other value still loads. (A store
+  // saved by a maximized window once lacked its geometry, and stopping at
+  // the first missing value lost the colours and the place with it.)
   const std::unique_ptr<TSettingsStore> store = OpenStore(SettingsFile);
-  if (!store->OpenForReading()) {
-    applyDefaults();
-  } else {
-    // One protected block: the first value that is missing or not a number
-    // ends it, and the defaults take over from there.
-    try {
-      resize(FromStoredX(store->ReadInteger("FormWidth"), screen.width()), height());
-      resize(width(), FromStoredY(store->ReadInteger("FormHeight"), screen.height()));
-      move(FromStoredX(store->ReadInteger("FormLeft"), screen.width()), y());
-      move(x(), FromStoredY(store->ReadInteger("FormTop"), screen.height()));
-      TextColor = static_cast<TColor>(store->ReadInteger("TextColor"));
-      TextBGColor = static_cast<TColor>(store->ReadInteger("TextBGColor"));
-      TextSelColor = static_cast<TColor>(store->ReadInteger("TextSelColor"));
+  if (store->OpenForReading()) {
+    int value = 0;
+    if (store->TryReadInteger("FormWidth", value)) geometry.Width = FromStoredX(value, screen.width());
+    if (store->TryReadInteger("FormHeight", value))
+      geometry.Height = FromStoredY(value, screen.height());
+    if (store->TryReadInteger("FormLeft", value)) geometry.Left = FromStoredX(value, screen.width());
+    if (store->TryReadInteger("FormTop", value)) geometry.Top = FromStoredY(value, screen.height());
+    geometry = KeepOnScreen(geometry, screen.width(), screen.height());
 
-      const std::string fontName = store->ReadString("FontName");
-      if (!fontName.empty()) collecting.setFamily(ToQt(fontName));
-      const int charset = store->ReadInteger("FontCharset");
-      const int fontHeight = store->ReadInteger("FontHeight");
-      if (fontHeight != 0) collecting.setPixelSize(fontHeight < 0 ? -fontHeight : fontHeight);
-      ApplyStoredPitch(collecting, store->ReadInteger("FontPitch"));
-      const int fontSize = store->ReadInteger("FontSize");
-      if (fontSize > 0) SetFontPointSize(collecting, fontSize);
-      if (fontSize < 0) collecting.setPixelSize(-fontSize);
-      if (store->ReadBool("isBold")) collecting.setBold(true);
-      if (store->ReadBool("isItalic")) collecting.setItalic(true);
-      if (store->ReadBool("isUnderline")) collecting.setUnderline(true);
-      if (store->ReadBool("isStrikeout")) collecting.setStrikeOut(true);
-      MainMemo->setFont(collecting);
-      MainMemo->FontCharset = charset & 0xFF;
+    auto readColor = [&store](const char* name, TColor& color) {
+      int stored = 0;
+      if (store->TryReadInteger(name, stored) && IsUsableColor(static_cast<TColor>(stored)))
+        color = static_cast<TColor>(stored);
+    };
+    readColor("TextColor", TextColor);
+    readColor("TextBGColor", TextBGColor);
+    readColor("TextSelColor", TextSelColor);
 
-      AlwaysUseDesiredFont = store->ReadBool("AlwaysUseDesiredFont");
-      RememberLastPlace = store->ReadBool("RememberLastPlace");
-      if (RememberLastPlace) {
-        LastBible = store->ReadString("LastBible");
-        LastBook = store->ReadInteger("LastBook");
-        LastChapter = store->ReadInteger("LastChapter");
-        LastStartVerse = store->ReadInteger("LastStartVerse");
-        LastFinishVerse = store->ReadInteger("LastFinishVerse");
-      }
-      Maximized = store->ReadBool("Maximized");
-    } catch (const SettingsReadError&) {
-      applyDefaults();
+    // The designed font gives what the store does not.
+    QFont collecting = MainMemo->font();
+    const std::string fontName = store->ReadString("FontName");
+    if (!fontName.empty()) collecting.setFamily(ToQt(fontName));
+    if (store->TryReadInteger("FontCharset", value)) MainMemo->FontCharset = value & 0xFF;
+    if (store->TryReadInteger("FontHeight", value) && value != 0)
+      collecting.setPixelSize(value < 0 ? -value : value);
+    if (store->TryReadInteger("FontPitch", value)) ApplyStoredPitch(collecting, value);
+    if (store->TryReadInteger("FontSize", value)) {
+      if (value > 0) SetFontPointSize(collecting, value);
+      if (value < 0) collecting.setPixelSize(-value);
     }
+    bool flag = false;
+    if (store->TryReadBool("isBold", flag)) collecting.setBold(flag);
+    if (store->TryReadBool("isItalic", flag)) collecting.setItalic(flag);
+    if (store->TryReadBool("isUnderline", flag)) collecting.setUnderline(flag);
+    if (store->TryReadBool("isStrikeout", flag)) collecting.setStrikeOut(flag);
+    const int dpi = MainMemo->logicalDpiY();
+    const int points = FontPointSize(collecting, dpi);
+    if (points != FontPointsInRange(points)) SetFontPointSize(collecting, FontPointsInRange(points));
+    MainMemo->setFont(collecting);
+
+    store->TryReadBool("AlwaysUseDesiredFont", AlwaysUseDesiredFont);
+    store->TryReadBool("RememberLastPlace", RememberLastPlace);
+    if (RememberLastPlace) {
+      // A place with a part missing starts from the first verse of the
+      // first chapter; one the module lacks is reported when shown.
+      LastBible = store->ReadString("LastBible");
+      LastBook = 1;
+      LastChapter = 1;
+      LastStartVerse = 1;
+      LastFinishVerse = kWholeChapter;
+      store->TryReadInteger("LastBook", LastBook);
+      store->TryReadInteger("LastChapter", LastChapter);
+      store->TryReadInteger("LastStartVerse", LastStartVerse);
+      store->TryReadInteger("LastFinishVerse", LastFinishVerse);
+    }
+    store->TryReadBool("Maximized", Maximized);
   }
+  resize(geometry.Width, geometry.Height);
+  move(geometry.Left, geometry.Top);
 
   LastLanguageFile = store->ReadString("LastLanguageFile");
   if (LastLanguageFile.empty()) LastLanguageFile = ProgramFolder + "russian.lng";
@@ -109,19 +123,32 @@ void TMainForm::LoadSettings() {
   MemoFontCharset = MainMemo->FontCharset;
 }
 
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (isVisible() && windowState() == Qt::WindowNoState)
+    normalFrameOffset_ = geometry().topLeft() - pos();
+}
+
+QRect TMainForm::NormalFrameGeometry() const {
+  if (!isMaximized()) return QRect(pos(), size());
+  // The normal geometry is the client area's. A window maximized before it
+  // was ever shown normal holds the place it was given, frame and all.
+  const QRect normal = normalGeometry();
+  return QRect(normal.topLeft() - normalFrameOffset_, normal.size());
+}
+
 void TMainForm::SaveSettings() {
   const std::unique_ptr<TSettingsStore> store = OpenStore(SettingsFile);
   if (!store->OpenForWriting()) return;
   const QSize screen = ScreenSize();
-  if (!isMaximized()) {
-    store->WriteInteger("FormWidth", ToStoredX(width(), screen.width()));
-    store->WriteInteger("FormHeight", ToStoredY(height(), screen.height()));
-    store->WriteInteger("FormLeft", ToStoredX(x(), screen.width()));
-    store->WriteInteger("FormTop", ToStoredY(y(), screen.height()));
-    store->WriteBool("Maximized", false);
-  } else {
-    store->WriteBool("Maximized", true);
-  }
+  // The geometry is always the window's normal one, so that a run that
+  // ends maximized still leaves a size to come back to.
+  const QRect normal = NormalFrameGeometry();
+  store->WriteInteger("FormWidth", ToStoredX(normal.width(), screen.width()));
+  store->WriteInteger("FormHeight", ToStoredY(normal.height(), screen.height()));
+  store->WriteInteger("FormLeft", ToStoredX(normal.x(), screen.width()));
+  store->WriteInteger("FormTop", ToStoredY(normal.y(), screen.height()));
+  store->WriteBool("Maximized", isMaximized());
 
   const QFont font = MainMemo->font();
   const int dpi = MainMemo->logicalDpiY();

@@ -26,4 +26,17 @@ struct WindowRect {
 // 50 pixels free on every side of the screen.
 WindowRect DefaultGeometry(int screenWidth, int screenHeight);
 
+// The smallest window a stored size may give, and how much of a window
+// stays on the screen whatever its stored place.
+constexpr int kMinWindowWidth = 200;
+constexpr int kMinWindowHeight = 150;
+constexpr int kMinVisiblePart = 100;
+
+// `rect` no larger than the screen and no smaller than the minimum (nor
+// than the screen), placed so that at least kMinVisiblePart pixels of it
+// (all of it when it is smaller) lie on the screen across, and its top
+// edge, where the title bar is, lies on the screen. A screen of size 0
+// changes nothing.
+WindowRect KeepOnScreen(WindowRect rect, int screenWidth, int screenHeight);
+
 }  // namespace versana

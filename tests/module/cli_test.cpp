@@ -135,14 +135,14 @@ TEST_F(Cli, SearchListsFoundVersesAndCountsThem) {
        "2 verses found\n"},
       {{"search", "--books", "2", "небо"}, 1, "", "0 verses found\n"},
       {{"search", "--exclude", "земля", "небо"}, 0,
-       "Быт1:1\t1 В начале сотворил Бог небо и землю.\n", "1 verses found\n"},
+       "Быт1:1\t1 В начале сотворил Бог небо и землю.\n", "1 verse found\n"},
       {{"search", "--whole", "свет"}, 0, "Быт1:3\t3 И сказал Бог: да будет свет.\nБыт2:2\t2 Свет\n",
        "2 verses found\n"},
-      {{"search", "--case", "Свет"}, 0, "Быт2:2\t2 Свет\n", "1 verses found\n"},
+      {{"search", "--case", "Свет"}, 0, "Быт2:2\t2 Свет\n", "1 verse found\n"},
       {{"search", "--phrase", "земля", "небо"}, 1, "", "0 verses found\n"},
       {{"search", "--phrase", "небо", "земля"}, 0,
-       "Быт2:1\t1 Так совершены небо и земля\n", "1 verses found\n"},
-      {{"search", "--books", "1-2", "Рувим"}, 0, "Исх1:2\t2 Рувим, Симеон\n", "1 verses found\n"},
+       "Быт2:1\t1 Так совершены небо и земля\n", "1 verse found\n"},
+      {{"search", "--books", "1-2", "Рувим"}, 0, "Исх1:2\t2 Рувим, Симеон\n", "1 verse found\n"},
       {{"search", "ничего"}, 1, "", "0 verses found\n"},
   };
   for (const auto& c : cases) {

@@ -45,6 +45,39 @@ TEST_F(KeysTest, TypingElsewhereStartsAReferenceInTheAddressLine) {
   EXPECT_EQ(form_->AddressEdit->text(), "ab");
 }
 
+TEST_F(KeysTest, ShiftAndArrowsSelectInTheTextAndCtrlCCopiesTheSelection) {
+  form_->MainMemo->setFocus();
+  form_->MainMemo->moveCursor(QTextCursor::Start);
+  for (int i = 0; i < 8; ++i) Press(Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
+  QGuiApplication::clipboard()->clear();
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), form_->MainMemo->toPlainText().left(8));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 8);
+}
+
+TEST_F(KeysTest, ShiftAndArrowsExtendTheSelectionInTheResultsList) {
+  form_->ResultsListBox->addItems({"one", "two", "three", "four"});
+  form_->ResultsListBox->show();
+  form_->ResultsListBox->setFocus();
+  form_->ResultsListBox->setCurrentRow(0);
+  Press(Qt::Key_Down, Qt::ShiftModifier);
+  Press(Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form_->ResultsListBox);
+  EXPECT_EQ(form_->ResultsListBox->selectedItems().size(), 4);
+}
+
+TEST_F(KeysTest, TypingInTheTextArrivesWholeInTheAddressLine) {
+  form_->AddressEdit->setText("Exo 2");
+  form_->MainMemo->setFocus();
+  // As a keyboard types it: Shift held down for the capital.
+  QTest::keyClick(form_->windowHandle(), 'G', Qt::ShiftModifier);
+  Type("en 1");
+  EXPECT_EQ(QApplication::focusWidget(), form_->AddressEdit);
+  EXPECT_EQ(form_->AddressEdit->text(), "Gen 1");
+}
+
 // Home, End, Left and Right edit the typed text instead (see below).
 TEST_F(KeysTest, NavigationKeysTakeTheFocusBackToTheText) {
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up}) {

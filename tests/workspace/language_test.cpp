@@ -142,7 +142,7 @@ TEST_F(LanguageTest, ClickingTheLanguageMenuItselfDoesNothing) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(LanguageTest, AFileThatCannotBeReadIsReportedAndChangesNothingButTheMessages) {
+TEST_F(LanguageTest, AFileThatCannotBeReadIsReportedAndKeepsTheLanguageInForce) {
   WriteRussian();
   WriteEnglish("english.lng");
   WriteEnglish("gone.lng");
@@ -158,22 +158,21 @@ TEST_F(LanguageTest, AFileThatCannotBeReadIsReportedAndChangesNothingButTheMessa
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Cannot open file " + Folder() + "gone.lng");
   EXPECT_EQ(kinds_[0], BoxKind::Error);
-  // The component already names the unreadable file: messages show keys.
-  EXPECT_EQ(form_->Lang->LanguageFile, Folder() + "gone.lng");
-  EXPECT_TRUE(form_->Lang->Properties.empty());
-  EXPECT_EQ(Message("DefaultNewTabPageCaption"), "DefaultNewTabPageCaption");
+  // The language in force stays: its messages, not their keys.
+  EXPECT_EQ(form_->Lang->LanguageFile, Folder() + "russian.lng");
+  EXPECT_FALSE(form_->Lang->Properties.empty());
+  EXPECT_EQ(Message("DefaultNewTabPageCaption"), Cp("Новое окно"));
   EXPECT_EQ(Title(), "Версана");
   EXPECT_EQ(Utf(FromQt(form_->FileMenu->title())), "&Файл");
   EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно"}));
   EXPECT_EQ(form_->LastLanguageFile, Folder() + "russian.lng");
 
-  // A readable file recovers. The tabs kept the old texts, not the keys
-  // the messages showed meanwhile, so they are not renamed.
+  // The next readable file switches as usual.
   Item("English")->trigger();
   EXPECT_TRUE(TakeMessages().empty());
   EXPECT_EQ(Title(), "Reader");
   EXPECT_EQ(Message("DefaultNewTabPageCaption"), "New window");
-  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"О программе", "Новое окно"}));
+  EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"About", "New window"}));
   EXPECT_EQ(form_->LastLanguageFile, Folder() + "english.lng");
 }
 

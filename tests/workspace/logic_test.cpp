@@ -80,8 +80,7 @@ TEST(KeyRoutingTest, KeyDownFollowsTheOrderOfTheRules) {
       {"Ctrl+L in memo", Qt::Key_L, ctrl, memo, KeyDownAction::FocusAddressLine},
       {"Ctrl+L in address line", Qt::Key_L, ctrl, address, KeyDownAction::FocusAddressLine},
       {"Alt+Left", Qt::Key_Left, alt, memo, KeyDownAction::None},
-      {"Ctrl alone in address line", Qt::Key_Control, none, address,
-       KeyDownAction::FocusMainMemo},
+      {"Ctrl alone in address line", Qt::Key_Control, ctrl, address, KeyDownAction::None},
       {"Enter in list", Qt::Key_Return, none, other, KeyDownAction::None},
       {"keypad Enter", Qt::Key_Enter, none, memo, KeyDownAction::None},
       {"plus", Qt::Key_Plus, shift, other, KeyDownAction::None},
@@ -93,7 +92,15 @@ TEST(KeyRoutingTest, KeyDownFollowsTheOrderOfTheRules) {
       {"digit in memo", Qt::Key_3, none, memo, KeyDownAction::FocusAddressEdit},
       {"Tab", Qt::Key_Tab, none, memo, KeyDownAction::FocusAddressEdit},
       {"F5", Qt::Key_F5, none, memo, KeyDownAction::FocusAddressEdit},
-      {"Shift alone", Qt::Key_Shift, shift, memo, KeyDownAction::FocusAddressEdit},
+      // A modifier alone leaves the focus where it is, so that Shift+arrows
+      // select and Ctrl+C copies there.
+      {"Shift alone in memo", Qt::Key_Shift, shift, memo, KeyDownAction::None},
+      {"Shift alone in list", Qt::Key_Shift, none, other, KeyDownAction::None},
+      {"Ctrl alone in memo", Qt::Key_Control, ctrl, memo, KeyDownAction::None},
+      {"AltGr alone", Qt::Key_AltGr, none, memo, KeyDownAction::None},
+      {"Super alone", Qt::Key_Super_L, none, other, KeyDownAction::None},
+      {"Meta alone", Qt::Key_Meta, Qt::MetaModifier, memo, KeyDownAction::None},
+      {"Shift+letter in memo", Qt::Key_G, shift, memo, KeyDownAction::FocusAddressEdit},
       {"Esc", Qt::Key_Escape, none, memo, KeyDownAction::FocusAddressEdit},
       {"letter in address line", Qt::Key_A, none, address, KeyDownAction::FocusAddressEdit},
   };

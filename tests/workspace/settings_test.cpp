@@ -1,14 +1,16 @@
 // Settings: read once at creation, written once at close; geometry as
-// fractions of the screen; one protected block with defaults after the
-// first bad value.
+// fractions of the screen; each value with its own default and range.
 #include <QGuiApplication>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 
+#include "font_size.h"
 #include "qt1251.h"
 #include "reader_fixture.h"
+#include "settings_range.h"
 #include "settings_store.h"
 #include "window_geometry.h"
 
@@ -114,68 +116,141 @@ TEST_F(SettingsTest, ACompleteStoreIsRestored) {
   EXPECT_FALSE(form_->ShowHelpAtStart);
 }
 
-TEST_F(SettingsTest, AMissingColourEndsTheBlockWithDefaults) {
-  WriteCompleteStore(true);
-  RemoveValue("TextColor");
-  Start(false);
-  ExpectDefaultGeometry();
-  EXPECT_EQ(form_->TextColor, clWindowText);
-  EXPECT_EQ(form_->TextBGColor, clWindow);
-  EXPECT_EQ(form_->TextSelColor, 0x000000FFu);
-  EXPECT_EQ(form_->MainMemo->font().family(), "Times New Roman");
-  EXPECT_TRUE(form_->AlwaysUseDesiredFont);
-  EXPECT_FALSE(form_->RememberLastPlace);
-  EXPECT_FALSE(form_->Maximized);
-  EXPECT_TRUE(form_->ShowHelpAtStart);
-}
-
-TEST_F(SettingsTest, AMissingLastVerseKeepsWhatWasReadBeforeIt) {
-  WriteCompleteStore(true);
-  RemoveValue("LastFinishVerse");
-  Start(false);
-  ExpectDefaultGeometry();
-  EXPECT_EQ(form_->TextColor, 0x00112233u);
-  EXPECT_EQ(form_->MemoFontName, "DejaVu Sans");
-  EXPECT_FALSE(form_->RememberLastPlace);
-  EXPECT_TRUE(form_->AlwaysUseDesiredFont);
-}
-
-// A store edited by hand: a text where a number belongs ends the protected
-// block like a missing value, shows nothing and leaves the file as it was.
-TEST_F(SettingsTest, ATextWhereANumberBelongsAppliesTheDefaultsAndKeepsTheFile) {
+// A store edited by hand, or one an older save left incomplete: a value
+// that is missing or not a number takes its own default, every other value
+// still loads, nothing is shown and the file stays as it was.
+TEST_F(SettingsTest, AMissingOrUnreadableValueTakesItsDefaultAndTheRestStillLoad) {
+  const QSize screen = Screen();
+  const WindowRect defaults = DefaultGeometry(screen.width(), screen.height());
   const struct {
     const char* name;
-    const char* text;
-    TColor textColor;  // read before the bad value, or the default
+    const char* text;  // nullptr: the value is removed
+    std::function<void(TMainForm&)> check;
   } cases[] = {
-      {"FormWidth", "wide", clWindowText},
-      {"TextColor", "red", clWindowText},
-      {"FontSize", "12pt", 0x00112233},
-      {"isBold", "true", 0x00112233},
-      {"LastBook", "Genesis", 0x00112233},
-      {"Maximized", "yes", 0x00112233},
+      {"FormWidth", nullptr,
+       [&](TMainForm& f) {
+         EXPECT_EQ(f.width(), defaults.Width);
+         EXPECT_EQ(f.height(), screen.height() / 2);
+       }},
+      {"FormLeft", "wide", [&](TMainForm& f) { EXPECT_EQ(f.x(), defaults.Left); }},
+      {"TextColor", "red", [](TMainForm& f) { EXPECT_EQ(f.TextColor, clWindowText); }},
+      {"TextBGColor", nullptr, [](TMainForm& f) { EXPECT_EQ(f.TextBGColor, clWindow); }},
+      {"FontSize", "12pt",
+       [](TMainForm& f) { EXPECT_EQ(f.MainMemo->font().pixelSize(), 16); }},  // FontHeight
+      {"isBold", "true", [](TMainForm& f) { EXPECT_FALSE(f.MainMemo->font().bold()); }},
+      {"FontCharSet", nullptr, [](TMainForm& f) { EXPECT_EQ(f.MemoFontCharset, 204); }},
+      {"LastBook", "Genesis",
+       [](TMainForm& f) {
+         EXPECT_EQ(f.Page().Book, 1);
+         EXPECT_EQ(f.Page().Chapter, 2);
+       }},
+      {"LastFinishVerse", nullptr,
+       [](TMainForm& f) {
+         EXPECT_EQ(f.Page().Book, 2);
+         EXPECT_EQ(f.MainMemo->Tag, 1);  // the whole chapter
+       }},
+      {"Maximized", "yes", [](TMainForm& f) { EXPECT_FALSE(f.Maximized); }},
+      {"RussianKeyboard", "no", [](TMainForm& f) { EXPECT_TRUE(f.RussianKeyboard); }},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     WriteCompleteStore(true);
     {
       QSettings raw(SettingsPath(), QSettings::IniFormat);
-      raw.setValue(c.name, c.text);
+      if (c.text == nullptr)
+        raw.remove(c.name);
+      else
+        raw.setValue(c.name, c.text);
     }
     QFile file(SettingsPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
 
     Start(false);
-    ExpectDefaultGeometry();
-    EXPECT_EQ(form_->TextColor, c.textColor) << c.name;
-    EXPECT_TRUE(form_->AlwaysUseDesiredFont) << c.name;
-    EXPECT_FALSE(form_->RememberLastPlace) << c.name;
-    EXPECT_FALSE(form_->RussianKeyboard) << c.name << ": read after the block";
-    EXPECT_TRUE(TakeMessages().empty()) << c.name;
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
-    EXPECT_EQ(file.readAll(), before) << c.name << ": the load changed the store";
+    c.check(*form_);
+    // What the case did not touch came from the store.
+    EXPECT_EQ(form_->y(), screen.height() / 4);
+    EXPECT_EQ(form_->TextSelColor, 0x00008000u);
+    EXPECT_EQ(form_->MemoFontName, "DejaVu Sans");
+    EXPECT_FALSE(form_->AlwaysUseDesiredFont);
+    EXPECT_TRUE(form_->RememberLastPlace);
+    EXPECT_FALSE(form_->ShowHelpAtStart);
+    EXPECT_TRUE(TakeMessages().empty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the load changed the store";
     file.close();
+  }
+}
+
+// Values no save writes but a hand can: each comes back within what the
+// reader can show.
+TEST_F(SettingsTest, NumbersOutOfRangeAreBroughtIntoRange) {
+  const QSize screen = Screen();
+  auto points = [](TMainForm& f) {
+    return FontPointSize(f.MainMemo->font(), f.MainMemo->logicalDpiY());
+  };
+  const struct {
+    std::vector<std::pair<const char*, int>> values;  // 0x7fffffff: removed
+    std::function<void(TMainForm&)> check;
+  } cases[] = {
+      {{{"FontSize", 3000}}, [&](TMainForm& f) { EXPECT_EQ(points(f), kMaxFontPoints); }},
+      {{{"FontSize", 2}}, [&](TMainForm& f) { EXPECT_EQ(points(f), kMinFontPoints); }},
+      {{{"FontSize", -5000}}, [&](TMainForm& f) { EXPECT_EQ(points(f), kMaxFontPoints); }},
+      {{{"FontSize", 0x7fffffff}, {"FontHeight", -1}},
+       [&](TMainForm& f) { EXPECT_EQ(points(f), kMinFontPoints); }},
+      {{{"FormWidth", -12800}, {"FormHeight", 0}},
+       [&](TMainForm& f) {
+         EXPECT_EQ(f.width(), kMinWindowWidth);
+         EXPECT_EQ(f.height(), kMinWindowHeight);
+       }},
+      {{{"FormWidth", 999999}, {"FormHeight", 2000000000}},
+       [&](TMainForm& f) {
+         EXPECT_EQ(f.width(), screen.width());
+         EXPECT_EQ(f.height(), screen.height());
+       }},
+      {{{"FormLeft", 999999}, {"FormTop", 999999}},
+       [&](TMainForm& f) {
+         EXPECT_EQ(f.x(), screen.width() - kMinVisiblePart);
+         EXPECT_EQ(f.y(), screen.height() - kMinVisiblePart);
+       }},
+      {{{"FormLeft", -25600}, {"FormTop", -218400}},
+       [&](TMainForm& f) {
+         EXPECT_EQ(f.x(), kMinVisiblePart - f.width());
+         EXPECT_EQ(f.y(), 0);
+       }},
+      {{{"TextColor", 0x01000000}, {"TextBGColor", static_cast<int>(0x80000063)},
+        {"TextSelColor", -1}},
+       [](TMainForm& f) {
+         EXPECT_EQ(f.TextColor, clWindowText);
+         EXPECT_EQ(f.TextBGColor, clWindow);
+         EXPECT_EQ(f.TextSelColor, 0x000000FFu);
+       }},
+      {{{"TextColor", static_cast<int>(0x8000000D)}, {"TextBGColor", 0x00FFFFFF}},
+       [](TMainForm& f) {
+         EXPECT_EQ(f.TextColor, 0x8000000Du);  // a system colour the platform knows
+         EXPECT_EQ(f.TextBGColor, 0x00FFFFFFu);
+       }},
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    WriteCompleteStore(true);
+    {
+      TSettingsStore store(SettingsPath());
+      for (const auto& [name, value] : c.values) {
+        what += std::string(name) + "=" + std::to_string(value) + " ";
+        if (value != 0x7fffffff) store.WriteInteger(name, value);
+      }
+      ASSERT_TRUE(store.Close());
+    }
+    for (const auto& [name, value] : c.values) {
+      if (value == 0x7fffffff) RemoveValue(name);
+    }
+    SCOPED_TRACE(what);
+    Start(false);
+    c.check(*form_);
+    EXPECT_EQ(form_->MemoFontName, "DejaVu Sans");  // the rest as stored
+    EXPECT_TRUE(form_->RememberLastPlace);
   }
 }
 
@@ -194,17 +269,46 @@ TEST_F(SettingsTest, TheWindowIsStoredAsFractionsOfTheScreen) {
   EXPECT_EQ(store.ReadString("ProgramDirectory"), Folder());
 }
 
-TEST_F(SettingsTest, AMaximizedWindowKeepsTheGeometryOfTheSaveBefore) {
-  WriteCompleteStore(false);
+// A run that ends maximized keeps the normal geometry, and the next start
+// finds every other setting it left.
+TEST_F(SettingsTest, ARunEndingMaximizedLosesNothing) {
+  const QSize screen = Screen();
+  WriteLanguage({"ApplicationTitle=Версана"});
+  WriteFile(Folder() + "readme.txt", "help\r\n");
   Start();
+  form_->resize(screen.width() / 2, screen.height() / 2);
+  form_->move(screen.width() / 4, screen.height() / 4);
   form_->showMaximized();
   QTest::qWait(20);
   ASSERT_TRUE(form_->isMaximized());
-  form_->SaveSettings();
-  TSettingsStore store(SettingsPath());
-  EXPECT_TRUE(store.ReadBool("Maximized"));
-  EXPECT_EQ(store.ReadInteger("FormWidth"), 12800);
-  EXPECT_EQ(store.ReadInteger("FormTop"), 54600);
+  form_->TextColor = 0x00112233;
+  form_->TextBGColor = 0x00F0F0F0;
+  form_->TextSelColor = 0x00008000;
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(2, 2, 1, kWholeChapter);
+  form_->close();
+
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    Start();
+    QTest::qWait(20);
+    EXPECT_TRUE(form_->Maximized);
+    EXPECT_TRUE(form_->isMaximized());
+    EXPECT_EQ(form_->TextColor, 0x00112233u);
+    EXPECT_EQ(form_->TextBGColor, 0x00F0F0F0u);
+    EXPECT_EQ(form_->TextSelColor, 0x00008000u);
+    EXPECT_TRUE(form_->RememberLastPlace);
+    EXPECT_EQ(form_->Page().Book, 2);
+    EXPECT_EQ(form_->Page().Chapter, 2);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    form_->close();
+    TSettingsStore store(SettingsPath());
+    EXPECT_TRUE(store.ReadBool("Maximized"));
+    EXPECT_NEAR(store.ReadInteger("FormWidth"), 12800, 25600 / screen.width() + 1);
+    EXPECT_NEAR(store.ReadInteger("FormTop"), 54600, 218400 / screen.height() + 1);
+    EXPECT_EQ(store.ReadInteger("TextColor"), 0x00112233);
+    EXPECT_EQ(store.ReadInteger("LastBook"), 2);
+  }
 }
 
 TEST_F(SettingsTest, TheLastPlaceIsWrittenOnlyWhenRemembered) {

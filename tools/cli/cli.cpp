@@ -210,7 +210,7 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
   }
   bible.Searching = false;
   c.out.flush();
-  c.err << total << " verses found\n";
+  c.err << total << (total == 1 ? " verse found\n" : " verses found\n");
   return total > 0 ? kExitOk : kExitNothing;
 }
 
