@@ -1,5 +1,6 @@
 // The address line: a typed reference opens its passage, a text beginning
 // with "?" searches.
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
@@ -12,6 +13,7 @@ void TMainForm::AddressEditDblClick() {
   // While a search lets events run, a passage shown here would take the
   // page from under the search.
   if (Busy) return;
+  const TJumpRecorder jump(*this);
   const std::string typed = Trim(FromQt(AddressEdit->text(), ModuleTextPage()));
   if (!typed.empty() && typed[0] == '?') {
     QuickSearch(typed.substr(1));

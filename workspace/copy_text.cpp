@@ -1,5 +1,6 @@
 #include "copy_text.h"
 
+#include "qt1251.h"
 #include "text1251.h"
 
 namespace versana {
@@ -13,6 +14,13 @@ std::string FlattenedCopyText(const std::vector<std::string>& displayLines) {
   const int copied = blankEnd ? count - kCopySkippedTrailingLines : count;
   std::string text;
   for (int i = 0; i < copied; ++i) text += Trim(displayLines[i]) + " ";
+  return text;
+}
+
+QString ClipboardText(const std::string& bytes, const CodePage& page) {
+  QString text = ToQt(bytes, page);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
 }
 

@@ -1,8 +1,11 @@
 // The text Copy puts on the clipboard when nothing is selected.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
+
+#include "code_page.h"
 
 namespace versana {
 
@@ -14,5 +17,8 @@ constexpr int kCopySkippedTrailingLines = 20;
 // lines are left out when the last 21 (all of them, when there are fewer)
 // hold nothing but blanks and control characters; otherwise none is.
 std::string FlattenedCopyText(const std::vector<std::string>& displayLines);
+
+// The clipboard holds Unicode text with the platform's line breaks.
+QString ClipboardText(const std::string& bytes, const CodePage& page);
 
 }  // namespace versana

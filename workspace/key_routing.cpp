@@ -39,6 +39,24 @@ bool IsModifierKey(int key) {
   }
 }
 
+// Keys that edit the typed text when the address line has the focus:
+// moving the cursor (Shift selecting) and the clipboard keys of a text field.
+bool IsAddressEditingKey(int key, Qt::KeyboardModifiers held) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return held == Qt::NoModifier || held == Qt::ShiftModifier;
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_V:
+      return held == Qt::ControlModifier;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 KeyDownAction RouteKeyDown(int key, Qt::KeyboardModifiers modifiers, FocusPlace focus) {
@@ -50,6 +68,10 @@ KeyDownAction RouteKeyDown(int key, Qt::KeyboardModifiers modifiers, FocusPlace 
   if (isTab && held == Qt::ControlModifier) return KeyDownAction::NextWindow;
   if (held & Qt::AltModifier) return KeyDownAction::None;
   if (IsModifierKey(key)) return KeyDownAction::None;
+  if (focus == FocusPlace::AddressEdit && IsAddressEditingKey(key, held))
+    return KeyDownAction::None;
+  if (held == Qt::ControlModifier && key == Qt::Key_C) return KeyDownAction::CopySelection;
+  if (held == Qt::ControlModifier && key == Qt::Key_L) return KeyDownAction::FocusAddressLine;
   if (IsNavigationKey(key) || (held & Qt::ControlModifier))
     return focus == FocusPlace::AddressEdit ? KeyDownAction::FocusMainMemo : KeyDownAction::None;
   // Enter and the plus keys ("=+" and the keypad's).

@@ -14,11 +14,15 @@ enum class KeyDownAction {
   PreviousWindow,  // consumed
   NextWindow,      // consumed
   FocusMainMemo,   // the key goes on
-  FocusAddressEdit // the key goes on
+  FocusAddressEdit, // the key goes on
+  CopySelection,   // consumed: Ctrl+C outside the address line
+  FocusAddressLine // consumed: Ctrl+L, the line's text selected
 };
 
-// A pressed key (Qt key code, modifiers without the keypad flag). Only the
-// two window switches consume the key.
+// A pressed key (Qt key code, modifiers without the keypad flag). The two
+// window switches, Ctrl+C and Ctrl+L consume the key. In the address line
+// the editing keys (Left, Right, Home, End, Ctrl+A, Ctrl+C, Ctrl+V) stay
+// there; the other navigation keys and Ctrl keys go to the main text.
 KeyDownAction RouteKeyDown(int key, Qt::KeyboardModifiers modifiers, FocusPlace focus);
 
 enum class KeyPressAction { PassOn, StopSearch, IncreaseFont, DecreaseFont };

@@ -51,6 +51,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   BuildToolbar();
   BuildMenus();
   ConnectCommands();
+  BuildReadingCommands();
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);
   MainForm = this;
@@ -218,6 +219,12 @@ bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         AddressEdit->selectAll();
       }
       return false;
+    case KeyDownAction::CopySelection:
+      CopySelection();
+      return true;
+    case KeyDownAction::FocusAddressLine:
+      FocusAddressLine();
+      return true;
     case KeyDownAction::None:
       return false;
   }
@@ -245,8 +252,7 @@ bool TMainForm::IsOwnShortcut(const QKeyEvent* event) const {
   const QKeySequence pressed(event->keyCombination());
   const QList<QAction*> actions = findChildren<QAction*>();
   for (const QAction* action : actions) {
-    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-      return true;
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
   }
   return false;
 }
@@ -297,6 +303,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
       return FilterKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+      return HistoryMouseButton(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonDblClick:
       if (watched == AddressEdit) {
         AddressEditDblClick();

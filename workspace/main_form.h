@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,6 +34,8 @@
 #include "icons.h"
 #include "key_routing.h"
 #include "results_list.h"
+#include "bookmarks.h"
+#include "page_history.h"
 
 namespace versana {
 
@@ -131,6 +134,44 @@ class TMainForm : public QMainWindow {
   void IncreaseFontClick();
   void DecreaseFontClick();
 
+  // ---- everyday commands beside the designed ones (reading_commands.cpp) ----
+  void FullScreenMenuClick();
+  // Ctrl+C outside the address line: the main text's selection, as it is.
+  void CopySelection();
+  // Ctrl+L: the address line with its text selected.
+  void FocusAddressLine();
+  // The selected verses of a passage page, or the verse at the caret,
+  // followed by their reference and the module's short name.
+  void CopyWithReferenceClick();
+
+  // ---- places read, per page (history_nav.cpp) ----
+  // The current page as it stands, to come back to.
+  THistoryPlace CurrentPlace();
+  void ShowHistoryPlace(const THistoryPlace& place);
+  void HistoryBackClick();
+  void HistoryForwardClick();
+  void UpdateHistoryCommands();
+  // Page `index` of `count` is closed: the histories after it move down.
+  void RemovePageHistory(int index, int count);
+  // The mouse's back and forward buttons; true when the press was used.
+  bool HistoryMouseButton(QObject* watched, const QMouseEvent* event);
+  std::array<TPageHistory, kMaxPages> Histories;
+  int JumpDepth = 0;  // commands running that record their jumps
+
+  // ---- bookmarks (bookmark_menu.cpp) ----
+  // bookmarks.txt beside the settings store.
+  QString BookmarksFile() const;
+  void AddBookmarkClick();
+  void RenameBookmarkClick();
+  void DeleteBookmarkClick();
+  void OpenBookmark(std::size_t index);
+  void BookmarksMenuShow();
+  TBookmarks Bookmarks;
+  QMenu* BookmarksMenu;
+  QAction* AddBookmarkMenu;
+  QAction* RenameBookmarkMenu;
+  QAction* DeleteBookmarkMenu;
+
   // ---- module picker and settings dialog (later) ----
   void PickBibleButtonClick();
   void ConfigButtonClick();
@@ -180,6 +221,8 @@ class TMainForm : public QMainWindow {
   QToolBar* Toolbar;
   QWidget* AddressPanel;
   QLineEdit* AddressEdit;
+  QToolButton* HistoryBackButton;
+  QToolButton* HistoryForwardButton;
   QToolButton* ChapterBackButton;
   QToolButton* PassageButton;
   QToolButton* ChapterForwardButton;
@@ -210,11 +253,14 @@ class TMainForm : public QMainWindow {
   QAction* ExitMenu;
   QMenu* ActionMenu;
   QAction* ShowPassageMenu;
+  QAction* HistoryBackMenu;
+  QAction* HistoryForwardMenu;
   QAction* GoBackMenu;
   QAction* GoForwardMenu;
   QAction* SearchMenu;
   QAction* ShowSearchResultsMenu;
   QAction* CopyMenu;
+  QAction* CopyWithReferenceMenu;
   QAction* XRefMenu;
   QAction* ConfigMenu;
   QMenu* PageMenu;
@@ -222,6 +268,7 @@ class TMainForm : public QMainWindow {
   QAction* ClosePageMenu;
   QAction* NextPageMenu;
   QAction* PrevPageMenu;
+  QAction* FullScreenMenu;
   QMenu* HelpMenu;
   QAction* MainHelpMenu;
   QAction* WhatsNewMenu;
@@ -252,6 +299,12 @@ class TMainForm : public QMainWindow {
   void BuildToolbar();       // main_form_build.cpp
   void BuildMenus();         // main_form_build.cpp
   void ConnectCommands();    // main_form_build.cpp
+  void BuildReadingCommands();  // reading_commands.cpp
+  void BuildBookmarksMenu();    // bookmark_menu.cpp
+  bool LoadBookmarks();
+  bool SaveBookmarks();
+  bool ChooseBookmark(const std::string& key, std::size_t& index);
+  friend class TJumpRecorder;
   void SaveCurrentPage();    // pages.cpp
   void ActivateFromOtherInstance();
   FocusPlace CurrentFocusPlace() const;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
@@ -274,7 +275,9 @@ void TMainForm::ConnectCommands() {
   // A click in the tree changes the page's text and place: not while a
   // search runs.
   connect(VersesTreeView, &QTreeWidget::itemClicked, this, [this] {
-    if (!Busy) VersesTreeViewClick();
+    if (Busy) return;
+    const TJumpRecorder jump(*this);
+    VersesTreeViewClick();
   });
   connect(OnlyOpenOnce1, &TOnlyOpenOnce::Activate, this, &TMainForm::ActivateFromOtherInstance);
 }

@@ -1,5 +1,6 @@
 // Switching the module of the current page through the module picker.
 #include "Message.h"
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "pickbible.h"
@@ -32,6 +33,7 @@ bool HasPlace(const TBible& bible, int book, int chapter) {
 void TMainForm::PickBibleButtonClick() {
   // While a search runs, the module is the search's.
   if (Busy || PickBibleForm == nullptr || PickBibleForm->exec() != QDialog::Accepted) return;
+  const TJumpRecorder jump(*this);
   if (PickBibleForm->NewPageCheckBox->isChecked()) AddWindowButtonClick();
 
   const std::string path = PickBibleForm->ChosenModuleFile;

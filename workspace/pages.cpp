@@ -86,6 +86,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   MainMemo->SetCaretLine(0);
   MainMemo->SetCaretColumn(0);
   ApplyHighlightRules();
+  UpdateHistoryCommands();
   switch (mode) {
     case pmPassage:
     case pmTextFile:
@@ -182,6 +183,7 @@ void TMainForm::DeleteWindowButtonClick() {
     const int v = MemoPages->currentIndex();
     const int n = MemoPages->count();
     for (int i = v; i <= n - 2; ++i) *Pages[i] = *Pages[i + 1];
+    RemovePageHistory(v, n);
     TBiblePage& freed = *Pages[n - 1];
     freed.SearchWordCount = 0;
     freed.FoundVerses.clear();

@@ -1,6 +1,7 @@
 // Showing a place in the current page, and stepping chapter by chapter.
 #include "Message.h"
 #include "chapter_step.h"
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "passage.h"
@@ -46,6 +47,7 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
 
 void TMainForm::PassageButtonClick() {
   if (Busy || PassageForm == nullptr) return;
+  const TJumpRecorder jump(*this);
   Busy = true;
   PassageForm->Book = Page().Book;
   PassageForm->Chapter = Page().Chapter;
@@ -102,8 +104,14 @@ void StepChapterInPage(TMainForm& form, StepDirection direction) {
 
 }  // namespace
 
-void TMainForm::ChapterBackButtonClick() { StepChapterInPage(*this, StepDirection::Back); }
+void TMainForm::ChapterBackButtonClick() {
+  const TJumpRecorder jump(*this);
+  StepChapterInPage(*this, StepDirection::Back);
+}
 
-void TMainForm::ChapterForwardButtonClick() { StepChapterInPage(*this, StepDirection::Forward); }
+void TMainForm::ChapterForwardButtonClick() {
+  const TJumpRecorder jump(*this);
+  StepChapterInPage(*this, StepDirection::Forward);
+}
 
 }  // namespace versana

@@ -9,6 +9,7 @@
 #include "Message.h"
 #include "crossref.h"
 #include "found_verses.h"
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
@@ -43,6 +44,7 @@ std::string QuickSearchLine(const TSearchForm& request) {
 
 void TMainForm::SearchButtonClick() {
   if (Busy || SearchForm == nullptr) return;
+  const TJumpRecorder jump(*this);
   if (SearchForm->exec() != QDialog::Accepted) return;
   RunSearch();
   Busy = false;
@@ -234,6 +236,7 @@ void TMainForm::ApplyHighlightRules() {
 
 void TMainForm::ShowAllSearchResultsMenuClick() {
   if (Busy || Page().Mode != pmSearchResults) return;
+  const TJumpRecorder jump(*this);
   Busy = true;
   SetHourglass(true);
   ShowAllResults();
@@ -273,6 +276,7 @@ void TMainForm::ShowAllResults() {
 
 void TMainForm::ResultsListBoxClick() {
   if (Page().Mode != pmSearchResults || Busy) return;
+  const TJumpRecorder jump(*this);
   Busy = true;
   SetHourglass(true);
   const std::vector<int> selected = ResultsListBox->SelectedRows();
@@ -312,6 +316,7 @@ void TMainForm::ResultsListBoxClick() {
 
 void TMainForm::ResultsListBoxDblClick() {
   if (Busy || ResultsListBox->SeveralSelected()) return;
+  const TJumpRecorder jump(*this);
   const int current = ResultsListBox->currentRow();
   if (current < 0) return;
   Busy = true;

@@ -26,14 +26,6 @@ std::string JoinWithCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The clipboard holds Unicode text with the platform's line breaks.
-QString ClipboardText(const std::string& bytes, const CodePage& page) {
-  QString text = ToQt(bytes, page);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
 }  // namespace
 
 void TMainForm::OpenTextPage(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "Message.h"
+#include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
@@ -35,6 +36,7 @@ int TreePosition(QTreeWidget* tree, const QTreeWidgetItem* node) {
 
 void TMainForm::CrossRefButtonClick() {
   if (Busy) return;
+  const TJumpRecorder jump(*this);
   switch (Page().Mode) {
     case pmCrossRefs:
       ShowPassage(Bible.CurBook, Bible.CurChapter, 1, kWholeChapter);
@@ -145,6 +147,7 @@ void TMainForm::VersesTreeViewClick() {
 bool TMainForm::VersesTreeViewKeyPress(char32_t character) {
   if (character != U'\r') return false;
   if (Busy) return true;
+  const TJumpRecorder jump(*this);
   VersesTreeViewClick();
   return true;
 }

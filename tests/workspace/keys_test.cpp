@@ -2,6 +2,7 @@
 // between the address line and the text, "+" and "-" size the font, Esc
 // stops a search, Ctrl+Tab switches pages.
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "font_size.h"
@@ -79,8 +80,9 @@ TEST_F(KeysTest, TypingInTheTextArrivesWholeInTheAddressLine) {
   EXPECT_EQ(form_->AddressEdit->text(), "Gen 1");
 }
 
+// Home, End, Left and Right edit the typed text instead (see below).
 TEST_F(KeysTest, NavigationKeysTakeTheFocusBackToTheText) {
-  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Home}) {
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up}) {
     form_->AddressEdit->setFocus();
     Press(key);
     EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo) << key;
@@ -142,6 +144,110 @@ TEST_F(KeysTest, TheAddressLineOpensAReferenceAndItsShortcutsStayTheWindows) {
   form_->AddressEdit->setFocus();
   Press(Qt::Key_Return);
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{"WrongAddressLine"});
+}
+
+// The address line edits what is typed with the keys of any text field,
+// while Up, Down, Page Up and Page Down still go to the text.
+TEST_F(KeysTest, TheAddressLineEditsTheTypedText) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  struct Step {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;  // the line afterwards
+    int cursor;        // its cursor afterwards
+  } steps[] = {
+      {"Home", Qt::Key_Home, Qt::NoModifier, "Gen 12", 0},
+      {"Right", Qt::Key_Right, Qt::NoModifier, "Gen 12", 1},
+      {"Delete", Qt::Key_Delete, Qt::NoModifier, "Gn 12", 1},
+      {"End", Qt::Key_End, Qt::NoModifier, "Gn 12", 5},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "Gn 1", 4},
+      {"Left", Qt::Key_Left, Qt::NoModifier, "Gn 1", 3},
+      {"Shift+Insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "Gn :51", 5},
+      {"Ctrl+A selects all", Qt::Key_A, Qt::ControlModifier, "Gn :51", 6},
+      {"Ctrl+V replaces the selection", Qt::Key_V, Qt::ControlModifier, ":5", 2},
+  };
+  form_->AddressEdit->setFocus();
+  form_->AddressEdit->setText("Gen 12");
+  clipboard->setText(":5");
+  for (const Step& step : steps) {
+    Press(step.key, step.modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), form_->AddressEdit) << step.what;
+    EXPECT_EQ(form_->AddressEdit->text().toStdString(), step.text) << step.what;
+    EXPECT_EQ(form_->AddressEdit->cursorPosition(), step.cursor) << step.what;
+  }
+  form_->AddressEdit->setText("Gen 3:4");
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "Gen 3:4");
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+    form_->AddressEdit->setFocus();
+    Press(key);
+    EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo) << key;
+  }
+}
+
+TEST_F(KeysTest, CtrlCCopiesTheSelectionAndCtrlLGoesToTheAddressLine) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("before");
+  form_->MainMemo->setFocus();
+  Press(Qt::Key_C, Qt::ControlModifier);  // nothing selected: nothing copied
+  EXPECT_EQ(clipboard->text(), "before");
+  QTextCursor cursor = form_->MainMemo->textCursor();
+  cursor.setPosition(2);
+  cursor.setPosition(6, QTextCursor::KeepAnchor);
+  form_->MainMemo->setTextCursor(cursor);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), form_->MainMemo->toPlainText().mid(2, 4));
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
+
+  form_->AddressEdit->setText("Gen 1");
+  Press(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form_->AddressEdit);
+  EXPECT_EQ(form_->AddressEdit->selectedText(), "Gen 1");
+}
+
+// The usual desktop keys reach their commands from the text and from the
+// address line alike.
+TEST_F(KeysTest, TheUsualDesktopKeysReachTheirCommands) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QAction* action;
+  } cases[] = {
+      {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, form_->ExitMenu},
+      {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, form_->ClosePageMenu},
+      {"Ctrl+T", Qt::Key_T, Qt::ControlModifier, form_->NewPageMenu},
+      {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, form_->SearchMenu},
+      {"F11", Qt::Key_F11, Qt::NoModifier, form_->FullScreenMenu},
+  };
+  for (const Case& c : cases) {
+    // Only whether the key arrives: quitting or a modal dialog would end
+    // the test.
+    QObject::disconnect(c.action, &QAction::triggered, nullptr, nullptr);
+    QSignalSpy triggered(c.action, &QAction::triggered);
+    for (QWidget* focus : {static_cast<QWidget*>(form_->MainMemo),
+                           static_cast<QWidget*>(form_->AddressEdit)}) {
+      focus->setFocus();
+      Press(c.key, c.modifiers);
+    }
+    EXPECT_EQ(triggered.count(), 2) << c.what;
+  }
+}
+
+TEST_F(KeysTest, TabsOpenAndCloseAndFullScreenTurnsOnAndOff) {
+  Press(Qt::Key_T, Qt::ControlModifier);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(form_->MemoPages->count(), 3);
+  Press(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(form_->MemoPages->count(), 2);
+  Press(Qt::Key_F11);
+  EXPECT_TRUE(form_->windowState() & Qt::WindowFullScreen);
+  EXPECT_TRUE(form_->FullScreenMenu->isChecked());
+  Press(Qt::Key_F11);
+  EXPECT_FALSE(form_->windowState() & Qt::WindowFullScreen);
+  EXPECT_FALSE(form_->FullScreenMenu->isChecked());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chapter_step.h"
 #include "icons.h"
 #include "key_routing.h"
+#include "verse_copy.h"
 #include "keyboard_layout.h"
 #include "tabcontrol.h"
 #include "window_geometry.h"
@@ -21,6 +22,8 @@ const char* Name(KeyDownAction action) {
     case KeyDownAction::NextWindow: return "NextWindow";
     case KeyDownAction::FocusMainMemo: return "FocusMainMemo";
     case KeyDownAction::FocusAddressEdit: return "FocusAddressEdit";
+    case KeyDownAction::CopySelection: return "CopySelection";
+    case KeyDownAction::FocusAddressLine: return "FocusAddressLine";
   }
   return "?";
 }
@@ -50,8 +53,34 @@ TEST(KeyRoutingTest, KeyDownFollowsTheOrderOfTheRules) {
       {"Page Up in address line", Qt::Key_PageUp, none, address, KeyDownAction::FocusMainMemo},
       {"Home in memo", Qt::Key_Home, none, memo, KeyDownAction::None},
       {"Shift+arrow in memo", Qt::Key_Left, shift, memo, KeyDownAction::None},
-      {"Ctrl+letter in address line", Qt::Key_C, ctrl, address, KeyDownAction::FocusMainMemo},
-      {"Ctrl+letter in list", Qt::Key_C, ctrl, other, KeyDownAction::None},
+      {"Ctrl+letter in address line", Qt::Key_B, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+letter in list", Qt::Key_B, ctrl, other, KeyDownAction::None},
+      // Beside those: the editing keys of the address line stay there,
+      // Ctrl+Z and Ctrl+X (window shortcuts) still leave it.
+      {"Left in address line", Qt::Key_Left, none, address, KeyDownAction::None},
+      {"Shift+Right in address line", Qt::Key_Right, shift, address, KeyDownAction::None},
+      {"Home in address line", Qt::Key_Home, none, address, KeyDownAction::None},
+      {"Shift+End in address line", Qt::Key_End, shift, address, KeyDownAction::None},
+      {"Ctrl+Left in address line", Qt::Key_Left, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Up in address line", Qt::Key_Up, none, address, KeyDownAction::FocusMainMemo},
+      {"Page Down in address line", Qt::Key_PageDown, none, address,
+       KeyDownAction::FocusMainMemo},
+      {"Backspace in address line", Qt::Key_Backspace, none, address,
+       KeyDownAction::FocusAddressEdit},
+      {"Delete in address line", Qt::Key_Delete, none, address, KeyDownAction::FocusAddressEdit},
+      {"Shift+Insert in address line", Qt::Key_Insert, shift, address,
+       KeyDownAction::FocusAddressEdit},
+      {"Ctrl+A in address line", Qt::Key_A, ctrl, address, KeyDownAction::None},
+      {"Ctrl+C in address line", Qt::Key_C, ctrl, address, KeyDownAction::None},
+      {"Ctrl+V in address line", Qt::Key_V, ctrl, address, KeyDownAction::None},
+      {"Ctrl+Z in address line", Qt::Key_Z, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+X in address line", Qt::Key_X, ctrl, address, KeyDownAction::FocusMainMemo},
+      {"Ctrl+C in memo", Qt::Key_C, ctrl, memo, KeyDownAction::CopySelection},
+      {"Ctrl+C in list", Qt::Key_C, ctrl, other, KeyDownAction::CopySelection},
+      {"Ctrl+Shift+C in memo", Qt::Key_C, ctrl | shift, memo, KeyDownAction::None},
+      {"Ctrl+L in memo", Qt::Key_L, ctrl, memo, KeyDownAction::FocusAddressLine},
+      {"Ctrl+L in address line", Qt::Key_L, ctrl, address, KeyDownAction::FocusAddressLine},
+      {"Alt+Left", Qt::Key_Left, alt, memo, KeyDownAction::None},
       {"Ctrl alone in address line", Qt::Key_Control, ctrl, address, KeyDownAction::None},
       {"Enter in list", Qt::Key_Return, none, other, KeyDownAction::None},
       {"keypad Enter", Qt::Key_Enter, none, memo, KeyDownAction::None},
@@ -103,6 +132,56 @@ TEST(KeyRoutingTest, TypedCharacters) {
               static_cast<int>(c.expected))
         << c.what;
   }
+}
+
+TEST(VerseCopyTest, TheSelectedVersesAndTheirReference) {
+  const std::string three = "1 In the beginning\r\n2 And the earth\r\n3 And God said\r\n(Gen1:1-3)";
+  const std::string skips = "5 A\r\n\r\n6 B\r\n\r\n(Gen2:5,6)";
+  const std::string bare = "In the beginning\r\n3 kings came\r\n(Gen1:1,2)";
+  const std::string cyrillic = "16 \xD2\xE0\xEA\r\n(\xC8\xED" "3:16)";  // "Так", "(Ин3:16)"
+  const auto at = [](const std::string& text, const char* part) {
+    return static_cast<int>(text.find(part));
+  };
+  struct Case {
+    const char* what;
+    const std::string& text;
+    int selStart, selLength;
+    int paragraphSkips;
+    bool numbers;
+    const char* module;
+    std::string expected;
+  } cases[] = {
+      {"caret in a verse", three, at(three, "And the"), 0, 0, true, "KJV",
+       "And the earth (Gen 1:2, KJV)"},
+      {"selection over two verses", three, 5, at(three, "the earth") - 5, 0, true, "KJV",
+       "1 In the beginning 2 And the earth (Gen 1:1-2, KJV)"},
+      {"a whole line with its break", three, 0, at(three, "2 And"), 0, true, "KJV",
+       "In the beginning (Gen 1:1, KJV)"},
+      {"all of the text", three, 0, static_cast<int>(three.size()), 0, true, "KJV",
+       "1 In the beginning 2 And the earth 3 And God said (Gen 1:1-3, KJV)"},
+      {"caret on the reference line", three, at(three, "(Gen"), 0, 0, true, "KJV",
+       "And God said (Gen 1:3, KJV)"},
+      {"empty line after a verse", skips, at(skips, "\r\n\r\n6") + 2, 0, 1, true, "KJV",
+       "A (Gen 2:5, KJV)"},
+      {"second verse after empty lines", skips, at(skips, "6 B"), 0, 1, true, "KJV",
+       "B (Gen 2:6, KJV)"},
+      {"numbers not shown", bare, at(bare, "kings"), 0, 0, false, "KJV",
+       "3 kings came (Gen 1:2, KJV)"},
+      {"no module name", three, 0, 0, 0, true, "", "In the beginning (Gen 1:1)"},
+      {"Cyrillic reference", cyrillic, 0, 0, 0, true, "RST",
+       "\xD2\xE0\xEA (\xC8\xED 3:16, RST)"},
+  };
+  for (const Case& c : cases) {
+    const std::string book = c.text == cyrillic ? "\xC8\xED" : "Gen";
+    EXPECT_EQ(VersesWithReference(c.text, c.selStart, c.selLength, c.paragraphSkips, c.numbers,
+                                  book, c.module),
+              c.expected)
+        << c.what;
+  }
+  // Pages that are no passage give nothing to copy.
+  for (const std::string& text : {std::string(), std::string("Help\r\nText"),
+                                  std::string("(Gen1:1)"), std::string("1 A\r\n(Gen:)")})
+    EXPECT_EQ(VersesWithReference(text, 0, 0, 0, true, "Gen", "KJV"), "") << text;
 }
 
 TEST(ChapterStepTest, StepsAcrossBooksAndStopsAtTheEnds) {

@@ -1,0 +1,404 @@
+// Everyday reading beside the designed commands: copying verses with their
+// reference, going back and forward through the places read, bookmarks.
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QInputDialog>
+#include <QTimer>
+#include <QTest>
+#include <functional>
+
+#include "qt1251.h"
+#include "reader_fixture.h"
+#include "search.h"
+
+namespace versana {
+namespace {
+
+class ReadingTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteDefaultModule({"BibleShortName=RST", "ShowVerseNumbers=Y",
+                        "Alphabet=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"});
+    Start();
+    TakeMessages();
+  }
+
+  // A text page (mode 3) in a tab of its own.
+  void OpenTextPage() {
+    WriteFile(Folder() + "note.txt", "1 Not a verse\r\n(Gen1:1)");
+    form_->OpenTextPage(Folder() + "note.txt");
+    ASSERT_EQ(form_->Page().Mode, pmTextFile);
+  }
+
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+  }
+
+  // Selects from the start of `from` to just after `to` in the main text;
+  // an empty `to` leaves the caret at `from`.
+  void Select(const char* from, const char* to) {
+    const QString text = form_->MainMemo->toPlainText();
+    QTextCursor cursor = form_->MainMemo->textCursor();
+    cursor.setPosition(text.indexOf(QString::fromUtf8(from)));
+    if (*to != '\0')
+      cursor.setPosition(text.indexOf(QString::fromUtf8(to)) + QString::fromUtf8(to).size(),
+                       QTextCursor::KeepAnchor);
+    form_->MainMemo->setTextCursor(cursor);
+  }
+};
+
+TEST_F(ReadingTest, CtrlShiftCCopiesTheVersesWithTheirReference) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  form_->ShowPassage(2, 2, 1, kWholeChapter);
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* expected;
+  } cases[] = {
+      {"caret in a verse", "chapter 2 verse 3", "", "Book 2 chapter 2 verse 3 (Исх 2:3, RST)"},
+      {"two verses", "verse 4", "5 Book",
+       "4 Book 2 chapter 2 verse 4 5 Book 2 chapter 2 verse 5 (Исх 2:4-5, RST)"},
+      {"into the reference line", "6 Book", "(Исх",
+       "Book 2 chapter 2 verse 6 (Исх 2:6, RST)"},
+  };
+  for (const Case& c : cases) {
+    clipboard->setText("before");
+    Select(c.from, c.to);
+    form_->MainMemo->setFocus();
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->text().toStdString(), c.expected) << c.what;
+  }
+  // A page that is no passage copies nothing; the plain copy stays as it is.
+  OpenTextPage();
+  clipboard->setText("before");
+  form_->CopyWithReferenceClick();
+  EXPECT_EQ(clipboard->text(), "before");
+}
+
+// What the reader sees of the current page.
+struct Seen {
+  std::string caption;
+  int mode;
+  std::string text;
+  bool operator==(const Seen& other) const {
+    return caption == other.caption && mode == other.mode && text == other.text;
+  }
+};
+
+class HistoryTest : public ReadingTest {
+ protected:
+  void SetUp() override {
+    ReadingTest::SetUp();
+    search_ = std::make_unique<TSearchForm>(form_->Bible, form_.get());
+  }
+  void TearDown() override {
+    search_.reset();
+    ReadingTest::TearDown();
+  }
+  std::unique_ptr<TSearchForm> search_;
+
+  Seen Now() const {
+    return {form_->MemoPages->tabText(form_->CurrentPage).toStdString(), form_->Page().Mode,
+            Utf(form_->MainMemo->Text())};
+  }
+  void TypeReference(const char* reference) {
+    form_->AddressEdit->setFocus();
+    form_->AddressEdit->setText(QString::fromUtf8(reference));
+    Press(Qt::Key_Return);
+  }
+};
+
+TEST_F(HistoryTest, EveryJumpIsWalkedBackAndForwardAgain) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  struct Jump {
+    const char* what;
+    std::function<void()> go;
+  } jumps[] = {
+      {"typed reference", [&] { TypeReference("Исх 2:3-4"); }},
+      {"chapter step forward", [&] { Press(Qt::Key_X, Qt::ControlModifier); }},
+      {"chapter step back", [&] { Press(Qt::Key_Z, Qt::ControlModifier); }},
+      {"quick search", [&] { TypeReference("?verse"); }},
+      {"result opened", [&] { form_->ResultsListBox->setCurrentRow(2); }},
+      {"another result", [&] { form_->ResultsListBox->setCurrentRow(5); }},
+  };
+  std::vector<Seen> seen = {Now()};
+  for (const Jump& jump : jumps) {
+    jump.go();
+    EXPECT_FALSE(Now() == seen.back()) << jump.what << " did not move";
+    seen.push_back(Now());
+  }
+  ASSERT_EQ(TakeMessages(), std::vector<std::string>{"SearchCompleted"});
+  EXPECT_EQ(seen[4].mode, pmSearchResults);
+  // Back one by one, by key and by the mouse's back button.
+  for (std::size_t i = seen.size() - 1; i-- > 0;) {
+    if (i % 2 == 0)
+      Press(Qt::Key_Left, Qt::AltModifier);
+    else
+      QTest::mouseClick(form_->MainMemo->viewport(), Qt::BackButton);
+    EXPECT_EQ(Now(), seen[i]) << "back to " << i;
+  }
+  EXPECT_FALSE(form_->HistoryBackButton->isEnabled());
+  Press(Qt::Key_Left, Qt::AltModifier);  // nothing further back
+  EXPECT_EQ(Now(), seen[0]);
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    if (i % 2 == 0)
+      form_->HistoryForwardButton->click();
+    else
+      QTest::mouseClick(form_->MainMemo->viewport(), Qt::ForwardButton);
+    EXPECT_EQ(Now(), seen[i]) << "forward to " << i;
+  }
+  EXPECT_FALSE(form_->HistoryForwardMenu->isEnabled());
+  // The search words go and come back with the results page.
+  const int words = form_->Page().SearchWordCount;
+  ASSERT_GT(words, 0);
+  for (int i = 0; i < 3; ++i) Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Now(), seen[3]);
+  EXPECT_EQ(form_->Page().SearchWordCount, 0);
+  Press(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(Now(), seen[4]);
+  EXPECT_EQ(form_->Page().SearchWordCount, words);
+  // A new jump after going back drops the places ahead.
+  TypeReference("Лев 1");
+  EXPECT_FALSE(form_->HistoryForwardMenu->isEnabled());
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Now(), seen[4]);
+}
+
+TEST_F(HistoryTest, EachTabKeepsItsOwnHistoryAndNothingMovesWhileBusy) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  TypeReference("Быт 2");
+  const Seen first = Now();
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Исх 1");
+  const Seen second = Now();
+  TypeReference("Лев 1");
+  form_->MemoPages->setCurrentIndex(0);
+  EXPECT_EQ(Now(), first);
+  form_->Busy = true;  // a search running
+  Press(Qt::Key_Left, Qt::AltModifier);
+  form_->HistoryBackClick();
+  EXPECT_EQ(Now(), first);
+  form_->Busy = false;
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Now().caption, "RST Быт1:1-4");
+  // Closing the first tab: the second keeps its places.
+  Press(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(form_->MemoPages->count(), 1);
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Now(), second);
+}
+
+TEST(PageHistoryTest, BackAndForwardWithAHundredPlaces) {
+  const auto place = [](int book) {
+    THistoryPlace p;
+    p.Page.Book = book;
+    return p;
+  };
+  TPageHistory history;
+  THistoryPlace shown = place(0);
+  EXPECT_FALSE(history.Back(shown));
+  EXPECT_EQ(shown.Page.Book, 0);
+  // Places 0 .. 149 left one after another; 150 is shown.
+  for (int book = 0; book < 150; ++book) history.Record(place(book));
+  shown = place(150);
+  EXPECT_EQ(history.BackCount(), TPageHistory::kMaxPlaces);
+  struct Step {
+    bool back;
+    bool moved;
+    int shown;
+    std::size_t backCount, forwardCount;
+  } steps[] = {
+      {true, true, 149, 99, 1},  {true, true, 148, 98, 2},   {false, true, 149, 99, 1},
+      {false, true, 150, 100, 0}, {false, false, 150, 100, 0},
+  };
+  for (const Step& step : steps) {
+    EXPECT_EQ(step.back ? history.Back(shown) : history.Forward(shown), step.moved);
+    EXPECT_EQ(shown.Page.Book, step.shown);
+    EXPECT_EQ(history.BackCount(), step.backCount);
+    EXPECT_EQ(history.ForwardCount(), step.forwardCount);
+  }
+  // Only the last hundred are kept: the oldest left is place 50.
+  while (history.Back(shown)) {
+  }
+  EXPECT_EQ(shown.Page.Book, 50);
+  EXPECT_EQ(history.ForwardCount(), TPageHistory::kMaxPlaces);
+  // A jump from there drops everything ahead.
+  history.Record(shown);
+  EXPECT_EQ(history.ForwardCount(), 0u);
+  EXPECT_EQ(history.BackCount(), 1u);
+}
+
+// Answers the next modal input dialog: `answer` fills it and returns
+// whether to accept it.
+void AnswerDialog(std::function<bool(QInputDialog&)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    if (answer(*dialog))
+      dialog->accept();
+    else
+      dialog->reject();
+  });
+  timer->start();
+}
+
+class BookmarksTest : public HistoryTest {
+ protected:
+  QByteArray FileText() const {
+    QFile file(form_->BookmarksFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void AddBookmark(const char* name) {
+    // A closed dialog may leave no window active; shortcuts need one.
+    ShowAndActivate();
+    AnswerDialog([name](QInputDialog& dialog) {
+      if (name == nullptr) return false;
+      dialog.setTextValue(QString::fromUtf8(name));
+      return true;
+    });
+    Press(Qt::Key_D, Qt::ControlModifier);
+  }
+};
+
+TEST_F(BookmarksTest, CtrlDKeepsThePlaceTheMenuOpensRenamesAndDeletes) {
+  EXPECT_EQ(form_->BookmarksFile(), QFileInfo(SettingsPath()).absolutePath() + "/bookmarks.txt");
+  TypeReference("Исх 2:3-4");
+  AddBookmark("Моисей");
+  TypeReference("Лев 1");
+  AddBookmark("");  // no name: the tab's caption
+  AddBookmark(nullptr);  // cancelled
+  EXPECT_EQ(FileText().toStdString(),
+            "Моисей\t" + form_->Bible.ModuleFile + "\t2\t2\t3\t4\n"
+            "RST Лев1:1-3\t" + form_->Bible.ModuleFile + "\t3\t1\t1\t1000\n");
+
+  form_->BookmarksMenuShow();
+  const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text().toStdString(), "&1 Моисей");
+  entries[0]->trigger();  // opening is a jump like any other
+  EXPECT_EQ(Now().caption, "RST Исх2:3,4");
+  ShowAndActivate();
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Now().caption, "RST Лев1:1-3");
+
+  AnswerDialog([](QInputDialog& dialog) {
+    dialog.setTextValue(QString::fromUtf8("RST Лев1:1-3"));
+    // Then the name, offered as it was.
+    AnswerDialog([](QInputDialog& nameDialog) {
+      if (nameDialog.textValue() != QString::fromUtf8("RST Лев1:1-3")) return false;
+      nameDialog.setTextValue(QString::fromUtf8("Левит\tвесь"));
+      return true;
+    });
+    return true;
+  });
+  form_->RenameBookmarkClick();
+  ShowAndActivate();
+  AnswerDialog([](QInputDialog& dialog) {
+    dialog.setTextValue(QString::fromUtf8("Моисей"));
+    return true;
+  });
+  form_->DeleteBookmarkClick();
+  EXPECT_EQ(FileText().toStdString(),
+            "Левит весь\t" + form_->Bible.ModuleFile + "\t3\t1\t1\t1000\n");
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(BookmarksTest, AHandEditedFileLosesNothingAndBadPlacesAreReported) {
+  const std::string module = form_->Bible.ModuleFile;
+  QDir().mkpath(QFileInfo(form_->BookmarksFile()).absolutePath());
+  WriteFile(FromQt(form_->BookmarksFile()),
+            "# my places\n"
+            "Good\t" + module + "\t1\t2\t1\t1000\r\n"
+            "too\tfew\tfields\n"
+            "Bad book\t" + module + "\t0\t1\t1\t1\n"
+            "Gone\t/nowhere/versana.ini\t1\t1\t1\t1\n"
+            "Not there\t" + module + "\t1\t9\t1\t1\n");
+  form_->BookmarksMenuShow();
+  const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
+  ASSERT_EQ(entries.size(), 3);
+  entries[1]->trigger();  // the module is gone: the page stays
+  std::vector<std::string> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("BookmarkModuleMissing", 0), 0u) << messages[0];
+  entries[2]->trigger();  // no such chapter: reported as any passage is
+  EXPECT_EQ(TakeMessages().size(), 1u);
+  entries[0]->trigger();
+  EXPECT_EQ(Now().caption, "RST Быт2:1-3");
+  // A change writes the bookmarks and keeps every other line as it was.
+  AddBookmark("New");
+  const QByteArray text = FileText();
+  for (const char* line : {"# my places\n", "too\tfew\tfields\n", "Bad book\t", "Gone\t",
+                           "Not there\t", "Good\t", "New\t"})
+    EXPECT_TRUE(text.contains(line)) << line;
+  // A page that is no passage cannot be kept.
+  OpenTextPage();
+  ShowAndActivate();
+  Press(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"BookmarkNeedsPassage"});
+}
+
+TEST(BookmarksFileTest, ParsedAndWrittenBackWhole) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::size_t bookmarks;
+    const char* written;
+  } cases[] = {
+      {"empty", "", 0, ""},
+      {"one", "A\t/m/versana.ini\t1\t2\t3\t4\n", 1, "A\t/m/versana.ini\t1\t2\t3\t4\n"},
+      {"CR LF and blanks", "  A \t/m\t1\t2\t3\t4\r\n\r\n", 1, "A\t/m\t1\t2\t3\t4\n"},
+      {"numbers out of range kept as lines", "A\t/m\t301\t2\t3\t4\nB\t/m\t1\t0\t1\t1\n", 0,
+       "A\t/m\t301\t2\t3\t4\nB\t/m\t1\t0\t1\t1\n"},
+      {"not a number", "A\t/m\tx\t2\t3\t4\n", 0, "A\t/m\tx\t2\t3\t4\n"},
+      {"no module", "A\t\t1\t2\t3\t4\n", 0, "A\t\t1\t2\t3\t4\n"},
+      {"other lines after the bookmarks", "# c\nA\t/m\t1\t1\t1\t1\n", 1,
+       "A\t/m\t1\t1\t1\t1\n# c\n"},
+  };
+  for (const Case& c : cases) {
+    TBookmarks bookmarks;
+    bookmarks.Parse(c.text);
+    EXPECT_EQ(bookmarks.Items().size(), c.bookmarks) << c.what;
+    EXPECT_EQ(bookmarks.Format().toStdString(), c.written) << c.what;
+  }
+  TBookmarks bookmarks;
+  bookmarks.Add({QString::fromUtf8(" a\tb\nc "), "/m", 1, 1, 1, 1});
+  EXPECT_EQ(bookmarks.Items()[0].Name, "a b c");
+  EXPECT_FALSE(bookmarks.Rename(1, "x"));
+  EXPECT_FALSE(bookmarks.Remove(1));
+}
+
+TEST(BookmarksFileTest, SavingReplacesTheFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/sub/bookmarks.txt";
+  TBookmarks bookmarks;
+  EXPECT_TRUE(bookmarks.Load(path));  // no file yet: no bookmarks
+  bookmarks.Add({"A", "/m", 1, 1, 1, 1});
+  ASSERT_TRUE(bookmarks.Save(path));  // the folder is made
+  // A file that cannot be replaced leaves the old one as it was.
+  QFile::setPermissions(dir.path() + "/sub", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  bookmarks.Add({"B", "/m", 1, 1, 1, 1});
+  const bool saved = bookmarks.Save(path);
+  QFile::setPermissions(dir.path() + "/sub", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+  TBookmarks read;
+  ASSERT_TRUE(read.Load(path));
+  if (!saved) {  // (as root the folder stays writable)
+    EXPECT_EQ(read.Items().size(), 1u);
+  } else {
+    EXPECT_EQ(read.Items().size(), 2u);
+  }
+  // A folder where the file should be: nothing to read, reported.
+  QDir().mkpath(dir.path() + "/folder");
+  EXPECT_FALSE(read.Load(dir.path() + "/folder"));
+}
+
+}  // namespace
+}  // namespace versana

@@ -1,0 +1,47 @@
+// The places a reading page has left, to go back and forward through them.
+// A plain list with no window: tests drive it directly.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "bible_page.h"
+
+namespace versana {
+
+// One place a page showed: the whole page record (module, place, mode,
+// text, caret, search words and results), its tab caption and the address
+// line (UTF-8, as shown: a module's own code page can differ from the
+// program's).
+struct THistoryPlace {
+  TBiblePage Page;
+  std::string Caption;
+  std::string Address;
+};
+
+class TPageHistory {
+ public:
+  // Places kept a page, back and forward together; the oldest go first.
+  static constexpr std::size_t kMaxPlaces = 100;
+
+  // A jump left `left`: it becomes the place to go back to, and the places
+  // ahead are dropped.
+  void Record(THistoryPlace left);
+  bool CanGoBack() const { return !back_.empty(); }
+  bool CanGoForward() const { return !forward_.empty(); }
+  // Going back: `place` (the current place) is kept to come forward to, and
+  // receives the place to show. False, with `place` untouched, when there
+  // is nothing to go back to. Forward likewise.
+  bool Back(THistoryPlace& place);
+  bool Forward(THistoryPlace& place);
+  std::size_t BackCount() const { return back_.size(); }
+  std::size_t ForwardCount() const { return forward_.size(); }
+  void Clear();
+
+ private:
+  std::deque<THistoryPlace> back_;     // the last is the nearest
+  std::deque<THistoryPlace> forward_;  // the last is the nearest
+};
+
+}  // namespace versana

@@ -1,0 +1,128 @@
+// The everyday commands readers expect beside the designed ones: the usual
+// desktop keys, full screen, copying the selection.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStyle>
+
+#include "copy_text.h"
+#include "main_form.h"
+#include "verse_copy.h"
+
+namespace versana {
+namespace {
+
+// A second key for a designed command; the designed key stays the one the
+// menu shows.
+void AddShortcut(QAction* action, const QKeySequence& key) {
+  QList<QKeySequence> keys = action->shortcuts();
+  keys.append(key);
+  action->setShortcuts(keys);
+}
+
+QAction* NewMenuItem(QMenu* menu, const char* name, const QKeySequence& key) {
+  auto* action = new QAction(QString::fromUtf8(name), menu);
+  action->setObjectName(name);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  menu->addAction(action);
+  return action;
+}
+
+// The action after `action` in `menu`; null when it is the last.
+QAction* NextAction(QMenu* menu, QAction* action) {
+  const QList<QAction*> actions = menu->actions();
+  const qsizetype at = actions.indexOf(action);
+  return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+}
+
+QAction* ToolbarActionOf(QToolBar* bar, QWidget* widget) {
+  for (QAction* action : bar->actions())
+    if (bar->widgetForAction(action) == widget) return action;
+  return nullptr;
+}
+
+QToolButton* HistoryButton(QToolBar* bar, const char* name, const QIcon& icon,
+                           QWidget* before) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setIcon(icon);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setEnabled(false);
+  bar->insertWidget(ToolbarActionOf(bar, before), button);
+  return button;
+}
+
+}  // namespace
+
+void TMainForm::BuildReadingCommands() {
+  ExitMenu->setShortcut(Qt::CTRL | Qt::Key_Q);
+  AddShortcut(NewPageMenu, Qt::CTRL | Qt::Key_T);
+  AddShortcut(ClosePageMenu, Qt::CTRL | Qt::Key_W);
+  AddShortcut(SearchMenu, Qt::CTRL | Qt::Key_F);
+
+  CopyWithReferenceMenu = new QAction(QStringLiteral("CopyWithReferenceMenu"), ActionMenu);
+  CopyWithReferenceMenu->setObjectName("CopyWithReferenceMenu");
+  CopyWithReferenceMenu->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  CopyWithReferenceMenu->setShortcutContext(Qt::WindowShortcut);
+  ActionMenu->insertAction(NextAction(ActionMenu, CopyMenu), CopyWithReferenceMenu);
+  connect(CopyWithReferenceMenu, &QAction::triggered, this, &TMainForm::CopyWithReferenceClick);
+
+  // Back and forward through the places read, before the chapter steps.
+  HistoryBackMenu = new QAction(QStringLiteral("HistoryBackMenu"), ActionMenu);
+  HistoryBackMenu->setObjectName("HistoryBackMenu");
+  HistoryBackMenu->setShortcut(Qt::ALT | Qt::Key_Left);
+  HistoryBackMenu->setShortcutContext(Qt::WindowShortcut);
+  HistoryForwardMenu = new QAction(QStringLiteral("HistoryForwardMenu"), ActionMenu);
+  HistoryForwardMenu->setObjectName("HistoryForwardMenu");
+  HistoryForwardMenu->setShortcut(Qt::ALT | Qt::Key_Right);
+  HistoryForwardMenu->setShortcutContext(Qt::WindowShortcut);
+  ActionMenu->insertActions(GoBackMenu, {HistoryBackMenu, HistoryForwardMenu});
+  ActionMenu->insertSeparator(GoBackMenu);
+  connect(HistoryBackMenu, &QAction::triggered, this, &TMainForm::HistoryBackClick);
+  connect(HistoryForwardMenu, &QAction::triggered, this, &TMainForm::HistoryForwardClick);
+  HistoryBackButton = HistoryButton(Toolbar, "HistoryBackButton",
+                                    style()->standardIcon(QStyle::SP_ArrowBack),
+                                    ChapterBackButton);
+  HistoryForwardButton = HistoryButton(Toolbar, "HistoryForwardButton",
+                                       style()->standardIcon(QStyle::SP_ArrowForward),
+                                       ChapterBackButton);
+  Toolbar->insertSeparator(ToolbarActionOf(Toolbar, ChapterBackButton));
+  connect(HistoryBackButton, &QToolButton::clicked, this, &TMainForm::HistoryBackClick);
+  connect(HistoryForwardButton, &QToolButton::clicked, this, &TMainForm::HistoryForwardClick);
+  HistoryBackMenu->setEnabled(false);
+  HistoryForwardMenu->setEnabled(false);
+
+  BuildBookmarksMenu();
+
+  PageMenu->addSeparator();
+  FullScreenMenu = NewMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
+  FullScreenMenu->setCheckable(true);
+  connect(FullScreenMenu, &QAction::triggered, this, &TMainForm::FullScreenMenuClick);
+}
+
+void TMainForm::FullScreenMenuClick() {
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
+  FullScreenMenu->setChecked(windowState() & Qt::WindowFullScreen);
+}
+
+void TMainForm::CopySelection() {
+  if (MainMemo->SelLength() > 0)
+    QGuiApplication::clipboard()->setText(ClipboardText(MainMemo->SelText(), MainMemo->TextCodePage()));
+}
+
+void TMainForm::CopyWithReferenceClick() {
+  const TBiblePage& page = Page();
+  if (page.Mode != pmPassage || page.Book < 1 || page.Book > kMaxBooks) return;
+  const std::string text = VersesWithReference(
+      MainMemo->Text(), MainMemo->SelStart(), MainMemo->SelLength(), Bible.ParagraphSkips,
+      Bible.ShowVerseNumbers, Bible.FirstShortName[page.Book], Bible.BibleShortName);
+  if (!text.empty()) QGuiApplication::clipboard()->setText(ClipboardText(text, MainMemo->TextCodePage()));
+}
+
+void TMainForm::FocusAddressLine() {
+  AddressEdit->setFocus();
+  AddressEdit->selectAll();
+}
+
+}  // namespace versana
