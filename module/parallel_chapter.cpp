@@ -15,6 +15,7 @@ constexpr int kNewTestamentBooks = 27;
 constexpr int kActs = 5;
 constexpr int kRomansChapters = 16;
 constexpr int kJamesChapters = 5;
+constexpr int kRevelationChapters = 22;
 
 // Where a module's New Testament begins (0: it has none) and its order;
 // Known false for a layout that cannot be placed in the canon.
@@ -30,7 +31,11 @@ BookLayout LayoutOf(const TBible& bible) {
     layout.Known = true;
     return layout;
   }
-  if (bible.BookQty == kOldTestamentBooks + kNewTestamentBooks) {
+  constexpr int kCanon = kOldTestamentBooks + kNewTestamentBooks;
+  // Further books (the deuterocanon) only after Revelation.
+  if (bible.BookQty == kCanon ||
+      (bible.BookQty > kCanon && bible.BookQty <= kMaxBooks &&
+       bible.ChapterQty[kCanon] == kRevelationChapters)) {
     layout.NewTestamentStart = kOldTestamentBooks + 1;
   } else if (bible.BookQty == kNewTestamentBooks) {
     layout.NewTestamentStart = 1;
@@ -57,6 +62,9 @@ int CanonNumber(const BookLayout& layout, int book) {
   if (!layout.Known) return 0;
   if (layout.NewTestamentStart == 0 || book < layout.NewTestamentStart) return book;
   const int p = book - layout.NewTestamentStart + 1;
+  // Books after the canon keep their own numbers: they pair with the same
+  // places of a module laid out alike.
+  if (p > kNewTestamentBooks) return book;
   return kOldTestamentBooks + (layout.RussianOrder ? UsualNewTestamentPlace(p) : p);
 }
 
@@ -83,8 +91,7 @@ int MatchingBook(const TBible& bible, int book, const TBible& other) {
   return 0;
 }
 
-bool NumberedVerses(const TBible& bible, const TBookText& book, int chapter,
-                    std::vector<TNumberedVerse>& verses) {
+bool NumberedVerses(const TBookText& book, int chapter, std::vector<TNumberedVerse>& verses) {
   verses.clear();
   if (chapter < 1 || static_cast<std::size_t>(chapter) > book.ChapterLines.size()) return false;
   const std::size_t first = book.ChapterLines[static_cast<std::size_t>(chapter) - 1] + 1;
@@ -103,26 +110,28 @@ bool NumberedVerses(const TBible& bible, const TBookText& book, int chapter,
     TNumberedVerse verse;
     verse.Verse = written > previous ? written : previous + 1;
     previous = verse.Verse;
-    const auto blank = stripped.find(' ');
-    if (bible.ShowVerseNumbers || blank == std::string::npos) {
-      verse.Text = stripped;
-    } else {
-      verse.Text = stripped.substr(blank + 1);
-    }
+    verse.Text = stripped;
     verses.push_back(std::move(verse));
   }
   return true;
 }
 
-TParallelChapter PairChapters(const TBible& first, const TBookText& firstBook,
-                              const TBible& second, const TBookText* secondBook, int chapter) {
+std::string ShownVerse(const TBible& bible, const std::string& verse) {
+  const auto blank = verse.find(' ');
+  if (bible.ShowVerseNumbers || blank == std::string::npos) return verse;
+  return verse.substr(blank + 1);
+}
+
+TParallelChapter PairChapters(const TBookText& firstBook, const TBookText* secondBook,
+                              int chapter) {
   TParallelChapter result;
+  result.Chapter = chapter;
   std::vector<TNumberedVerse> a;
   std::vector<TNumberedVerse> b;
-  if (!NumberedVerses(first, firstBook, chapter, a)) return result;
+  if (!NumberedVerses(firstBook, chapter, a)) return result;
   if (secondBook == nullptr) {
     result.Status = ParallelStatus::NoSecondBook;
-  } else if (!NumberedVerses(second, *secondBook, chapter, b)) {
+  } else if (!NumberedVerses(*secondBook, chapter, b)) {
     result.Status = ParallelStatus::NoSecondChapter;
   } else {
     result.Status = ParallelStatus::Read;
@@ -152,14 +161,18 @@ TParallelChapter PairChapters(const TBible& first, const TBookText& firstBook,
 TParallelChapter ReadParallelChapter(const TBible& first, const TBible& second, int book,
                                      int chapter) {
   TBookText firstBook;
-  if (!first.ReadBookText(book, firstBook)) return TParallelChapter{};
+  if (!first.ReadBookText(book, firstBook)) {
+    TParallelChapter none;
+    none.Chapter = chapter;
+    return none;
+  }
   const int secondNumber = MatchingBook(first, book, second);
   // A book file that cannot be read leaves secondBook without chapters:
   // the chapter is then missing.
   TBookText secondBook;
   if (secondNumber > 0) second.ReadBookText(secondNumber, secondBook);
   TParallelChapter result =
-      PairChapters(first, firstBook, second, secondNumber > 0 ? &secondBook : nullptr, chapter);
+      PairChapters(firstBook, secondNumber > 0 ? &secondBook : nullptr, chapter);
   result.SecondBook = secondNumber;
   return result;
 }

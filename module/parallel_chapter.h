@@ -15,7 +15,9 @@ namespace versana {
 //
 // Modules carry no shared book identity, so books are paired by their place
 // in the 66-book canon, which is known for three layouts: 66 books (Genesis
-// to Revelation), 39 (the Old Testament) and 27 (the New Testament). In
+// to Revelation, perhaps followed by more books, which pair by number with
+// those of a module laid out alike), 39 (the Old Testament) and 27 (the New
+// Testament). In
 // either of the New Testament's two orders, the usual one (Romans after
 // Acts) and the Russian Bible's (the General Epistles after Acts), told
 // apart by the chapters of the book after Acts: 16 for Romans, 5 for James.
@@ -23,8 +25,8 @@ namespace versana {
 int MatchingBook(const TBible& bible, int book, const TBible& other);
 
 // One verse number of a parallel chapter. The texts are in each module's
-// own code page, as GetPassage cuts them (with or without the verse number
-// as the module's ShowVerseNumbers says, no paragraph breaks).
+// own code page, as GetPassage cuts them with verse numbers, without
+// paragraph breaks; ShownVerse gives them as the module shows them.
 struct TParallelRow {
   int Verse = 0;
   bool InFirst = false;   // the first module's chapter has this verse
@@ -42,6 +44,7 @@ enum class ParallelStatus {
 
 struct TParallelChapter {
   ParallelStatus Status = ParallelStatus::NoFirstChapter;
+  int Chapter = 0;
   int SecondBook = 0;  // MatchingBook's answer
   // Every verse number of either chapter, ascending.
   std::vector<TParallelRow> Rows;
@@ -56,8 +59,12 @@ struct TNumberedVerse {
   std::string Text;
 };
 // False when `chapter` is not in `book` (as CutPassage's NoChapter).
-bool NumberedVerses(const TBible& bible, const TBookText& book, int chapter,
-                    std::vector<TNumberedVerse>& verses);
+bool NumberedVerses(const TBookText& book, int chapter, std::vector<TNumberedVerse>& verses);
+
+// A verse of the rows as its module shows it: without its number (the text
+// up to its first blank) unless the module's ShowVerseNumbers is set, as
+// GetPassage does.
+std::string ShownVerse(const TBible& bible, const std::string& verse);
 
 // Chapter `chapter` of `book` of `first`, beside the matching book's
 // chapter of `second`.
@@ -66,7 +73,7 @@ TParallelChapter ReadParallelChapter(const TBible& first, const TBible& second, 
 
 // The same from book texts already read; `secondBook` null when the second
 // module has no matching book.
-TParallelChapter PairChapters(const TBible& first, const TBookText& firstBook,
-                              const TBible& second, const TBookText* secondBook, int chapter);
+TParallelChapter PairChapters(const TBookText& firstBook, const TBookText* secondBook,
+                              int chapter);
 
 }  // namespace versana

@@ -47,6 +47,13 @@ class TBiblePage {
   int Book = 1;
   int Chapter = 1;
   std::uint8_t Mode = pmPassage;
+  // The verses of the chapter a passage page shows (ToVerse kWholeChapter:
+  // to its end).
+  int FromVerse = 1;
+  int ToVerse = kWholeChapter;
+  // The description file of the module whose text a passage page shows
+  // beside its own; empty: the page shows its own alone.
+  std::string ParallelModuleFile;
   // What the address line shows while the page is current: the reference of
   // its passage, "?" and the words of its search, or nothing.
   std::string Address;

@@ -52,6 +52,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   BuildMenus();
   ConnectCommands();
   BuildReadingCommands();
+  BuildParallelView();
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);
   MainForm = this;
@@ -276,6 +277,13 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
 
   const QWidget* focusBefore = focus;
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  // Esc leaves the parallel view, unless it stops a search or empties the
+  // address line.
+  if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && focus != AddressEdit &&
+      !Bible.Searching && ParallelViewShown()) {
+    LeaveParallelView();
+    return true;
+  }
   if (FormKeyDown(event->key(), modifiers)) return true;
   const QString text = event->text();
   if (text.size() == 1 && FormKeyPress(text[0].unicode())) return true;
@@ -312,7 +320,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     default:
-      return false;
+      return ParallelMemoResized(watched, event);
   }
 }
 

@@ -172,6 +172,22 @@ class TMainForm : public QMainWindow {
   QAction* RenameBookmarkMenu;
   QAction* DeleteBookmarkMenu;
 
+  // ---- parallel reading (parallel_view.cpp) ----
+  void ParallelMenuShow();
+  // Shows the passage page's chapter beside the same chapter of the module
+  // at `file`; LeaveParallelView shows it alone again.
+  void PickParallelModule(const std::string& file);
+  void LeaveParallelView();
+  bool ParallelViewShown() const;
+  // Keeps each verse of the two texts on the same display line.
+  void AlignParallelMemos();
+  TBible ParallelBible;  // the second module, opened when first needed
+  QMenu* ParallelMenu;
+  QAction* LeaveParallelMenu;
+  QToolButton* ParallelButton;
+  TColorMemo* ParallelMemo;
+  QWidget* MemoSplitter;
+
   // ---- module picker and settings dialog (later) ----
   void PickBibleButtonClick();
   void ConfigButtonClick();
@@ -301,6 +317,13 @@ class TMainForm : public QMainWindow {
   void ConnectCommands();    // main_form_build.cpp
   void BuildReadingCommands();  // reading_commands.cpp
   void BuildBookmarksMenu();    // bookmark_menu.cpp
+  void BuildParallelView();     // parallel_view.cpp
+  bool OpenParallelModule(const std::string& file);
+  // Before the page's text is shown: in the parallel view, the page's text
+  // and the second one from both modules; after it: the second text.
+  void PrepareParallelText();
+  void ShowParallelText();
+  bool ParallelMemoResized(QObject* watched, QEvent* event);
   bool LoadBookmarks();
   bool SaveBookmarks();
   bool ChooseBookmark(const std::string& key, std::size_t& index);
@@ -324,6 +347,13 @@ class TMainForm : public QMainWindow {
   // the window is normal; (0, 0) until it has been seen so (settings.cpp).
   QPoint normalFrameOffset_;
   bool closed_ = false;
+  // The parallel view's texts before alignment, and its verse rows.
+  std::string parallelFirst_;
+  std::string parallelText_;
+  bool parallelIsNote_ = false;
+  int parallelRows_ = 0;
+  bool syncingScroll_ = false;
+  bool alignQueued_ = false;
 };
 
 // The main window, while one exists.

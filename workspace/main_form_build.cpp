@@ -2,6 +2,7 @@
 // are control names are placeholders the language file replaces.
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "jump_recorder.h"
@@ -83,7 +84,12 @@ void TMainForm::BuildControls() {
   Splitter->hide();
   row->addWidget(Splitter);
 
-  MainMemo = new TColorMemo(MainPanel);
+  // The main text, and the second module's beside it in the parallel view.
+  auto* memoSplitter = new QSplitter(Qt::Horizontal, MainPanel);
+  memoSplitter->setObjectName("MemoSplitter");
+  memoSplitter->setChildrenCollapsible(false);
+  MemoSplitter = memoSplitter;
+  MainMemo = new TColorMemo(memoSplitter);
   MainMemo->setObjectName("MainMemo");
   MainMemo->setReadOnly(true);
   MainMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -100,7 +106,8 @@ void TMainForm::BuildControls() {
   hotSpot.Active = false;
   MainMemo->SetHotSpot(hotSpot);
   MainMemo->ColorRules().Clear();
-  row->addWidget(MainMemo, 1);
+  memoSplitter->addWidget(MainMemo);
+  row->addWidget(memoSplitter, 1);
 
   ResultsListBox = new TResultsListBox(MainPanel);
   ResultsListBox->setObjectName("ResultsListBox");

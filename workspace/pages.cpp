@@ -52,6 +52,7 @@ void TMainForm::SaveCurrentPage() {
 void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   TBiblePage& page = Page();
   page.Mode = mode;
+  if (ParallelViewShown()) PrepareParallelText();
   const int image = ModeImage(mode);
   if (image >= 0) SetTabImage(MemoPages, CurrentPage, image);
   if (applyFont) {
@@ -86,6 +87,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   MainMemo->SetCaretLine(0);
   MainMemo->SetCaretColumn(0);
   ApplyHighlightRules();
+  ShowParallelText();
   UpdateHistoryCommands();
   switch (mode) {
     case pmPassage:

@@ -40,6 +40,8 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
   TBiblePage& page = Page();
   page.Book = Bible.CurBook;
   page.Chapter = Bible.CurChapter;
+  page.FromVerse = Bible.CurFromVerse;
+  page.ToVerse = Bible.CurToVerse;
   page.Text = text + "\r\n(" + CurrentReference + ")";
   page.Address = CurrentReference;
   ShowPageContent(pmPassage, page.UseDesiredFont);
@@ -83,6 +85,8 @@ void StepChapterInPage(TMainForm& form, StepDirection direction) {
   }
   page.Book = book;
   page.Chapter = chapter;
+  page.FromVerse = 1;
+  page.ToVerse = kWholeChapter;
   std::string reference;
   std::string text;
   form.Bible.GetPassage(form.Bible.ShowVerseNumbers, book, chapter, 1, kWholeChapter, reference,

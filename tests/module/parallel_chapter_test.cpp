@@ -32,7 +32,7 @@ std::vector<int> RussianNewTestament() {
 void AddModule(MemoryFileSystem& fs, const std::string& folder, const std::vector<int>& chapters,
                const std::vector<std::string>& extra = {}) {
   std::vector<std::string> lines{"BibleName = Модуль " + folder, "ChapterSign = <h4>",
-                                 "VerseSign = <p>", "Alphabet = абвгдabcd", "ShowVerseNumbers = N",
+                                 "VerseSign = <p>", "Alphabet = абвгдabcd",
                                  "BookQty = " + std::to_string(chapters.size())};
   lines.insert(lines.end(), extra.begin(), extra.end());
   for (std::size_t b = 1; b <= chapters.size(); ++b) {
@@ -78,6 +78,12 @@ TEST(MatchingBook, BooksArePairedByTheirPlaceInTheCanon) {
   AddModule(fs, "/ntru/", russianNt);
   AddModule(fs, "/ot/", std::vector<int>(39, 10));
   AddModule(fs, "/odd/", {5, 5, 5, 5, 5});
+  std::vector<int> deutero = usual;
+  deutero.insert(deutero.end(), {14, 16});
+  AddModule(fs, "/deutero/", deutero);
+  std::vector<int> interleaved = russian;
+  interleaved.insert(interleaved.begin() + 20, {14, 16});
+  AddModule(fs, "/interleaved/", interleaved);
   const auto open = [&fs](const std::string& folder) {
     TBible bible(fs);
     bible.Open(folder + "versana.ini");
@@ -105,6 +111,11 @@ TEST(MatchingBook, BooksArePairedByTheirPlaceInTheCanon) {
       {"/ntru/", 6, "/nt/", 20},
       {"/russian/", 40, "/ot/", 0},       // Matthew in an Old Testament alone
       {"/ot/", 39, "/usual/", 39},
+      {"/deutero/", 45, "/russian/", 52},  // the deuterocanon after Revelation
+      {"/russian/", 45, "/deutero/", 59},
+      {"/deutero/", 67, "/usual/", 0},
+      {"/deutero/", 68, "/deutero/", 68},
+      {"/interleaved/", 47, "/usual/", 47},  // books among the canon: by number
       {"/odd/", 3, "/usual/", 3},         // an unknown layout: by number
       {"/usual/", 5, "/odd/", 5},
       {"/usual/", 6, "/odd/", 0},
@@ -133,49 +144,49 @@ TEST(ParallelChapter, VersesArePairedByNumber) {
        {{"1 a", "2 b"}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:б|b"}},
+       {"1:1 а|1 a", "2:2 б|2 b"}},
       {"a verse the second module leaves out",
        {{"1 а", "2 б", "3 в"}},
        {{"1 a", "3 c"}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:б|-", "3:в|c"}},
+       {"1:1 а|1 a", "2:2 б|-", "3:3 в|3 c"}},
       {"a verse the first module leaves out",
        {{"1 а", "3 в"}},
        {{"1 a", "2 b", "3 c"}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:-|b", "3:в|c"}},
+       {"1:1 а|1 a", "2:-|2 b", "3:3 в|3 c"}},
       {"different verse counts",
        {{"1 а", "2 б"}},
        {{"1 a", "2 b", "3 c"}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:б|b", "3:-|c"}},
+       {"1:1 а|1 a", "2:2 б|2 b", "3:-|3 c"}},
       {"an empty verse line is an empty verse",
        {{"1 а", "2 б"}},
        {{"1 a", "2 "}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:б|"}},
+       {"1:1 а|1 a", "2:2 б|2 "}},
       {"verses without numbers follow the one before",
        {{"а", "б"}},
        {{"1 a", "b"}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:б|b"}},
+       {"1:а|1 a", "2:б|b"}},
       {"a number not above the last one is no verse number",
        {{"1 а", "1 б"}},
        {{"1 a", "2 b"}},
        1,
        ParallelStatus::Read,
-       {"1:а|a", "2:б|b"}},
+       {"1:1 а|1 a", "2:1 б|2 b"}},
       {"fewer chapters in the second module",
        {{"1 а"}, {"1 б", "2 в"}},
        {{"1 a"}},
        2,
        ParallelStatus::NoSecondChapter,
-       {"1:б|-", "2:в|-"}},
+       {"1:1 б|-", "2:2 в|-"}},
       {"a chapter the first module lacks",
        {{"1 а"}},
        {{"1 a"}, {"1 b"}},
@@ -212,7 +223,7 @@ TEST(ParallelChapter, ABookTheSecondModuleLacksKeepsTheFirstModulesVerses) {
   const TParallelChapter chapter = ReadParallelChapter(first, second, 2, 1);
   EXPECT_EQ(chapter.Status, ParallelStatus::NoSecondBook);
   EXPECT_EQ(chapter.SecondBook, 0);
-  EXPECT_EQ(Rows(chapter), std::vector<std::string>{"1:а|-"});
+  EXPECT_EQ(Rows(chapter), std::vector<std::string>{"1:1 а|-"});
 }
 
 TEST(ParallelChapter, AMissingBookFileOfTheSecondModuleIsAMissingChapter) {
@@ -227,21 +238,25 @@ TEST(ParallelChapter, AMissingBookFileOfTheSecondModuleIsAMissingChapter) {
   const TParallelChapter chapter = ReadParallelChapter(first, second, 1, 1);
   EXPECT_EQ(chapter.Status, ParallelStatus::NoSecondChapter);
   EXPECT_EQ(chapter.SecondBook, 1);
-  EXPECT_EQ(Rows(chapter), std::vector<std::string>{"1:а|-"});
+  EXPECT_EQ(Rows(chapter), std::vector<std::string>{"1:1 а|-"});
 }
 
 TEST(ParallelChapter, EachModuleShowsItsVerseNumbersAsItsDescriptionSays) {
   MemoryFileSystem fs;
   AddModule(fs, "/a/", {1}, {"ShowVerseNumbers = Y"});
-  AddModule(fs, "/b/", {1});
-  fs.Add("/a/b1.txt", Book({{"1 а"}}));
-  fs.Add("/b/b1.txt", Book({{"1 a"}}));
+  AddModule(fs, "/b/", {1}, {"ShowVerseNumbers = N"});
   TBible first(fs);
   TBible second(fs);
   first.Open("/a/versana.ini");
   second.Open("/b/versana.ini");
-  ASSERT_TRUE(first.ShowVerseNumbers);
-  EXPECT_EQ(Rows(ReadParallelChapter(first, second, 1, 1)), std::vector<std::string>{"1:1 а|a"});
+  const struct {
+    const TBible& bible;
+    const char* verse;
+    const char* shown;
+  } cases[] = {
+      {first, "1 а", "1 а"}, {second, "1 а", "а"}, {second, "2 ", ""}, {second, "а", "а"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(U(ShownVerse(c.bible, W(c.verse))), c.shown) << c.verse;
 }
 
 }  // namespace

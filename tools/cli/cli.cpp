@@ -11,6 +11,7 @@
 #include "module_argument.h"
 #include "all_modules.h"
 #include "module_list.h"
+#include "parallel_chapter.h"
 #include "string_procs.h"
 #include "text1251.h"
 #include "user_folders.h"
@@ -26,6 +27,7 @@ const char kUsage[] =
     "  versana-cli [--module MODULE] search [--phrase] [--whole] [--case] [--exclude TEXT]\n"
     "                                       [--books LIST] TERM...\n"
     "  versana-cli [--module MODULE] [--xref FILE] xref BOOK CHAPTER\n"
+    "  versana-cli [--module MODULE] parallel MODULE2 BOOK CHAPTER\n"
     "  versana-cli modules [FOLDER]\n"
     "  versana-cli --help\n";
 
@@ -64,6 +66,13 @@ const char kHelp[] =
     "            Exit 0 when found, 1 when nothing, 2 when the search is refused.\n"
     "  xref      the cross-references of a chapter: one line per verse, its parallels\n"
     "            under it indented by two blanks; exit 1 when the chapter has none.\n"
+    "  parallel  a chapter beside the same chapter of MODULE2 (named as --module\n"
+    "            names a module): two lines per verse, the verse of MODULE and then\n"
+    "            the same verse of MODULE2, each as search prints it (reference, TAB,\n"
+    "            text with its number); a verse one module lacks has its reference\n"
+    "            and TAB only. BOOK is MODULE's. Books are paired by their place in\n"
+    "            the Bible (MODULE2 may order the epistles otherwise). A chapter or\n"
+    "            book that either module lacks: exit 1.\n"
     "  modules   one line per module folder of FOLDER: title, TAB, path of its\n"
     "            versana.ini. Without FOLDER: the shipped modules, then the user's own\n"
     "            in $XDG_DATA_HOME/versana (default ~/.local/share/versana).\n"
@@ -97,17 +106,17 @@ bool Number(const std::string& text, int& value) {
   return TryStrToInt(text, value);
 }
 
-// Opens the module; false (with the reason on stderr) when it is not
-// loaded.
-bool OpenModule(Context& c, TBible& bible) {
+// Opens the module `name` names (empty: the default one); false (with the
+// reason on stderr) when it is not loaded.
+bool OpenNamedModule(Context& c, const std::string& name, TBible& bible) {
   std::string path = DefaultModuleFile(c.programFolder);
-  if (!c.module.empty()) {
+  if (!name.empty()) {
     const std::string userFolder = UserModuleFolder();
-    path = ResolveModuleArgument(c.module, c.programFolder, userFolder);
+    path = ResolveModuleArgument(name, c.programFolder, userFolder);
     if (path.empty()) {
-      c.err << "versana-cli: cannot load the module " << c.module
+      c.err << "versana-cli: cannot load the module " << name
             << ": no description file or module folder has that name";
-      if (c.module.find('/') == std::string::npos) {
+      if (name.find('/') == std::string::npos) {
         c.err << ", beside this program (" << c.programFolder << ")"
               << (userFolder.empty() ? "" : " or among the user's modules (" + userFolder + ")");
       }
@@ -127,6 +136,9 @@ bool OpenModule(Context& c, TBible& bible) {
   }
   return bible.IsLoaded;
 }
+
+// The --module module.
+bool OpenModule(Context& c, TBible& bible) { return OpenNamedModule(c, c.module, bible); }
 
 // A book given as a number or as one of its abbreviations; 0 when neither.
 bool BookArgument(Context& c, const TBible& bible, const std::string& text, int& book) {
@@ -356,6 +368,49 @@ int XrefCommand(Context& c, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+int ParallelCommand(Context& c, const std::vector<std::string>& args) {
+  if (args.size() != 4) return UsageError(c, "parallel takes MODULE2 BOOK CHAPTER");
+  int chapter;
+  if (!Number(args[3], chapter)) return UsageError(c, "CHAPTER must be a number");
+  TBible first;
+  TBible second;
+  if (!OpenModule(c, first) || !OpenNamedModule(c, args[1], second)) return kExitNothing;
+  int book;
+  if (!BookArgument(c, first, args[2], book)) return kExitNothing;
+  const CodePage& firstPage = first.TextCodePage();
+  const CodePage& secondPage = second.TextCodePage();
+  const std::string name = book >= 1 && book <= kMaxBooks ? first.FullName[book] : "";
+  const TParallelChapter pair = ReadParallelChapter(first, second, book, chapter);
+  switch (pair.Status) {
+    case ParallelStatus::NoFirstChapter:
+      c.out << ToOutput(first.FailureText(book, chapter, 1, kWholeChapter), firstPage) << "\n";
+      return kExitNothing;
+    case ParallelStatus::NoSecondBook:
+      return Failure(c, ToOutput(second.BibleName, secondPage) + " has no book matching " +
+                            ToOutput(name, firstPage));
+    case ParallelStatus::NoSecondChapter:
+      c.out << ToOutput(second.FailureText(pair.SecondBook, chapter, 1, kWholeChapter),
+                        secondPage)
+            << "\n";
+      return kExitNothing;
+    case ParallelStatus::Read:
+      break;
+  }
+  const auto line = [&c, chapter](const TBible& bible, int b, int verse, bool present,
+                         const std::string& text) {
+    const std::string reference =
+        bible.FirstShortName[static_cast<std::size_t>(b)] + std::to_string(chapter) + ":" +
+        std::to_string(verse);
+    c.out << ToOutput(reference, bible.TextCodePage()) << '\t'
+          << (present ? ToOutput(text, bible.TextCodePage()) : std::string()) << '\n';
+  };
+  for (const TParallelRow& row : pair.Rows) {
+    line(first, book, row.Verse, row.InFirst, row.First);
+    line(second, pair.SecondBook, row.Verse, row.InSecond, row.Second);
+  }
+  return kExitOk;
+}
+
 int ModulesCommand(Context& c, const std::vector<std::string>& args) {
   if (args.size() > 2) return UsageError(c, "modules takes at most one FOLDER");
   const std::string folder = args.size() == 2 ? args[1] : c.programFolder;
@@ -395,7 +450,7 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder,
   using Handler = int (*)(Context&, const std::vector<std::string>&);
   const std::pair<const char*, Handler> handlers[] = {
       {"passage", PassageCommand}, {"ref", RefCommand},         {"search", SearchCommand},
-      {"xref", XrefCommand},       {"modules", ModulesCommand},
+      {"xref", XrefCommand},       {"modules", ModulesCommand}, {"parallel", ParallelCommand},
   };
   for (const auto& [word, handler] : handlers) {
     if (name == word) return handler(c, command);
