@@ -1,0 +1,213 @@
+// Parallel reading: a passage page's chapter beside the same chapter of a
+// second module.
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include "qt1251.h"
+#include "reader_fixture.h"
+#include "search.h"
+
+namespace versana {
+namespace {
+
+class ParallelTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteDefaultModule(
+        {"BibleShortName=RST", "Alphabet=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"});
+    // Two books (no Левит), chapters of other lengths, one long verse.
+    second_ = WriteFixtureModule(Folder(), "second",
+                                 {{"Genesis", "Gen", {4, 2, 6}}, {"Exodus", "Ex", {2, 6}}},
+                                 {"BibleShortName=SEC"});
+    std::string genesis = "<h2>Genesis\r\n<h4>1\r\n";
+    for (int v = 1; v <= 4; ++v) genesis += "<p>" + std::to_string(v) + " First " + std::to_string(v) + "\r\n";
+    genesis += "<h4>2\r\n<p>1 Second one\r\n<p>2";
+    for (int i = 0; i < 60; ++i) genesis += " long";
+    genesis += "\r\n<h4>3\r\n";
+    for (int v = 1; v <= 6; ++v) genesis += "<p>" + std::to_string(v) + " Third " + std::to_string(v) + "\r\n";
+    WriteFile(Folder() + "second/book1.txt", genesis);
+    Start();
+    search_ = std::make_unique<TSearchForm>(form_->Bible, form_.get());
+    form_->resize(700, 500);
+    TakeMessages();
+  }
+  void TearDown() override {
+    search_.reset();
+    ReaderTest::TearDown();
+  }
+  std::unique_ptr<TSearchForm> search_;
+
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+  }
+  void TypeReference(const char* reference) {
+    form_->AddressEdit->setFocus();
+    form_->AddressEdit->setText(QString::fromUtf8(reference));
+    Press(Qt::Key_Return);
+  }
+  static std::vector<std::string> Lines(TColorMemo* memo) {
+    std::vector<std::string> lines;
+    for (const QString& line : memo->toPlainText().split(QChar('\n')))
+      lines.push_back(line.toStdString());
+    return lines;
+  }
+  // The lines of the parallel view's two texts without the empty lines
+  // that align them; the second is empty when it is hidden.
+  struct View {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    bool operator==(const View& other) const {
+      return first == other.first && second == other.second;
+    }
+  };
+  View Seen() {
+    QCoreApplication::processEvents();
+    const auto verses = [](TColorMemo* memo) {
+      std::vector<std::string> kept;
+      for (const std::string& line : Lines(memo))
+        if (!line.empty()) kept.push_back(line);
+      return kept;
+    };
+    return {verses(form_->MainMemo),
+            form_->ParallelMemo->isVisible() ? verses(form_->ParallelMemo)
+                                             : std::vector<std::string>{}};
+  }
+  // The display line each block that starts with "v " (a verse) begins on.
+  static std::map<std::string, int> VerseLines(TColorMemo* memo) {
+    std::map<std::string, int> starts;
+    int line = 0;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+      memo->document()->documentLayout()->blockBoundingRect(block);
+      const QString text = block.text();
+      const qsizetype blank = text.indexOf(' ');
+      if (blank > 0 && text.front().isDigit()) starts[text.left(blank).toStdString()] = line;
+      line += std::max(1, block.layout()->lineCount());
+    }
+    return starts;
+  }
+  std::string second_;
+};
+
+TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  form_->PickParallelModule(second_);
+  ASSERT_TRUE(form_->ParallelMemo->isVisible());
+  EXPECT_EQ(form_->Page().ParallelModuleFile, second_);
+  const View seen = Seen();
+  EXPECT_EQ(seen.first, (std::vector<std::string>{"1 Book 1 chapter 2 verse 1",
+                                                  "2 Book 1 chapter 2 verse 2",
+                                                  "3 Book 1 chapter 2 verse 3", "(Быт2:1-3)"}));
+  ASSERT_EQ(seen.second.size(), 3u);
+  EXPECT_EQ(seen.second[0], "1 Second one");
+  EXPECT_EQ(seen.second[2], "(Gen2:1,2)");
+  // The long verse 2 wraps in the second text: verse 3 of the first starts
+  // below it, and every verse of both starts on the same line.
+  QCoreApplication::processEvents();
+  const auto first = VerseLines(form_->MainMemo);
+  const auto second = VerseLines(form_->ParallelMemo);
+  ASSERT_EQ(first.size(), 3u);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(first.at("1"), second.at("1"));
+  EXPECT_EQ(first.at("2"), second.at("2"));
+  EXPECT_GT(first.at("3"), first.at("2") + 1);
+  // Scrolling one scrolls the other.
+  form_->MainMemo->verticalScrollBar()->setValue(2);
+  EXPECT_EQ(form_->ParallelMemo->verticalScrollBar()->value(),
+            form_->MainMemo->verticalScrollBar()->value());
+  // Narrower: laid out and aligned again.
+  form_->resize(450, 500);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const auto narrowFirst = VerseLines(form_->MainMemo);
+  const auto narrowSecond = VerseLines(form_->ParallelMemo);
+  EXPECT_EQ(narrowFirst.at("2"), narrowSecond.at("2"));
+  EXPECT_GT(narrowFirst.at("3"), first.at("3"));
+}
+
+TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  const View chapter2 = Seen();
+  Press(Qt::Key_X, Qt::ControlModifier);  // chapter 3: six verses in the second only
+  const View chapter3 = Seen();
+  ASSERT_EQ(chapter3.first.size(), 6u);
+  EXPECT_EQ(chapter3.first.back(), "(Быт3:1-5)");
+  EXPECT_EQ(chapter3.second.size(), 7u);
+  EXPECT_EQ(chapter3.second[5], "6 Third 6");
+  TypeReference("Исх 2:2-3");
+  const View typed = Seen();
+  EXPECT_EQ(typed.first, (std::vector<std::string>{"2 Book 2 chapter 2 verse 2",
+                                                   "3 Book 2 chapter 2 verse 3", "(Исх2:2,3)"}));
+  EXPECT_EQ(typed.second, (std::vector<std::string>{"2 Book 2 chapter 2 verse 2",
+                                                    "3 Book 2 chapter 2 verse 3", "(Ex2:2,3)"}));
+  // Another tab shows its own module alone; coming back shows both again.
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  TypeReference("Быт 1");
+  EXPECT_TRUE(Seen().second.empty());
+  form_->MemoPages->setCurrentIndex(0);
+  EXPECT_EQ(Seen(), typed);
+  // Back and forward through the places, each with its second module.
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Seen(), chapter3);
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Seen(), chapter2);
+  Press(Qt::Key_Right, Qt::AltModifier);
+  Press(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(Seen(), typed);
+}
+
+TEST_F(ParallelTest, EscOrTheSameCommandLeavesTheView) {
+  form_->ShowPassage(1, 1, 2, 3);
+  const View alone = Seen();
+  form_->PickParallelModule(second_);
+  const View both = Seen();
+  ASSERT_FALSE(both.second.empty());
+  form_->MainMemo->setFocus();
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
+  EXPECT_EQ(Seen(), alone);
+  Press(Qt::Key_Left, Qt::AltModifier);  // leaving is a step of the history
+  EXPECT_EQ(Seen(), both);
+  // The menu's entry of the module shown beside is checked; it leaves too.
+  form_->ParallelMenuShow();
+  QAction* checked = nullptr;
+  for (QAction* action : form_->ParallelMenu->actions())
+    if (action->isChecked()) checked = action;
+  ASSERT_NE(checked, nullptr);
+  EXPECT_EQ(checked->text().toStdString(), "Пример second");
+  checked->trigger();
+  EXPECT_EQ(Seen(), alone);
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(ParallelTest, ABookTheSecondModuleLacksAndOtherPagesShowANoteOrNothing) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  TypeReference("Лев 1");
+  const View seen = Seen();
+  EXPECT_EQ(seen.first.size(), 4u);
+  ASSERT_EQ(seen.second.size(), 1u);
+  EXPECT_EQ(seen.second[0], "ParallelNoBook");
+  // A search results page shows its list, not the second module; the
+  // passage page it came from has it again.
+  TypeReference("?verse");
+  TakeMessages();
+  EXPECT_EQ(form_->Page().Mode, pmSearchResults);
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Seen(), seen);
+  // A second module that cannot be opened is reported and left.
+  form_->PickParallelModule(Folder() + "missing/versana.ini");
+  EXPECT_EQ(TakeMessages().size(), 1u);
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
+}
+
+}  // namespace
+}  // namespace versana
