@@ -207,5 +207,55 @@ TEST(CliOnShippedModules, ExamplesOfTheHelpAndTheReadmeWork) {
   EXPECT_GE(commands, 2);
 }
 
+// kjv and web side by side: each verse of the first as `passage` gives it,
+// then the same verse of the second.
+TEST(CliOnShippedModules, ParallelPrintsEachVerseOfBothModules) {
+  const auto verse = [](const char* module, int book, int chapter, int v) {
+    TBible bible;
+    bible.Open(ProgramDir() + "/" + module + "/versana.ini");
+    std::string reference, text;
+    bible.GetPassage(true, book, chapter, v, v, reference, text);
+    return bible.FirstShortName[book] + std::to_string(chapter) + ":" + std::to_string(v) + "\t" +
+           Cp1251ToUtf8(text) + "\n";
+  };
+  const struct {
+    const char* book;
+    int number, chapter, verses;
+  } cases[] = {{"John", 43, 3, 36}, {"3John", 64, 1, 15}};
+  for (const auto& c : cases) {
+    const Result r = RunCli({"--module", "kjv", "parallel", "web", c.book,
+                             std::to_string(c.chapter)});
+    ASSERT_EQ(r.code, 0) << c.book << ": " << r.err;
+    std::string expected;
+    for (int v = 1; v <= c.verses; ++v) {
+      // 3 John 15 is a verse of the web only: the kjv gives its reference
+      // and nothing else.
+      const bool kjvHasIt = !(c.number == 64 && v == 15);
+      expected += kjvHasIt ? verse("kjv", c.number, c.chapter, v)
+                           : "3John1:15\t\n";
+      expected += verse("web", c.number, c.chapter, v);
+    }
+    EXPECT_EQ(FirstDifference(r.out, expected), "") << c.book;
+  }
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  } failures[] = {
+      {{"--module", "kjv", "parallel", "nothing", "John", "3"}, 1, "cannot load the module nothing"},
+      {{"--module", "kjv", "parallel", "web", "Xyz", "3"}, 1, "no book is called Xyz"},
+      {{"--module", "kjv", "parallel", "web", "John", "22"}, 1, ""},
+      {{"--module", "web", "parallel", "kjv", "Tob", "1"}, 1, "has no book matching Tobit"},
+      {{"--module", "kjv", "parallel", "web", "John"}, 2, "parallel takes MODULE2 BOOK CHAPTER"},
+      {{"--module", "kjv", "parallel", "web", "John", "x"}, 2, "CHAPTER must be a number"},
+  };
+  for (const auto& f : failures) {
+    const Result r = RunCli(f.args);
+    EXPECT_EQ(r.code, f.code) << f.args[4];
+    EXPECT_NE(r.err.find(f.message), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(RunCli({"--module", "kjv", "parallel", "web", "John", "22"}).out, "John 22 ???\n");
+}
+
 }  // namespace
 }  // namespace versana
