@@ -324,6 +324,9 @@ class TMainForm : public QMainWindow {
   void PrepareParallelText();
   void ShowParallelText();
   bool ParallelMemoResized(QObject* watched, QEvent* event);
+  // A selection of the main text in the parallel view as it falls in the
+  // text without the aligning empty lines.
+  void ParallelSelection(int& start, int& length) const;
   bool LoadBookmarks();
   bool SaveBookmarks();
   bool ChooseBookmark(const std::string& key, std::size_t& index);
@@ -352,6 +355,7 @@ class TMainForm : public QMainWindow {
   std::string parallelText_;
   bool parallelIsNote_ = false;
   int parallelRows_ = 0;
+  std::vector<int> parallelPadding_;  // empty lines after each row of the main text
   bool syncingScroll_ = false;
   bool alignQueued_ = false;
 };

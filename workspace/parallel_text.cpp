@@ -73,4 +73,21 @@ std::string PadLines(const std::string& text, const std::vector<int>& padding) {
   return out;
 }
 
+int UnpaddedPosition(const std::string& text, const std::vector<int>& padding, int position) {
+  int padded = 0;  // where the present line starts in the padded text
+  std::size_t start = 0;
+  for (std::size_t line = 0;; ++line) {
+    const std::size_t end = text.find("\r\n", start);
+    const int length =
+        static_cast<int>((end == std::string::npos ? text.size() : end) - start);
+    if (position <= padded + length || end == std::string::npos)
+      return static_cast<int>(start) + std::min(std::max(position - padded, 0), length);
+    const int added = line < padding.size() ? padding[line] : 0;
+    // The line's break and the empty lines after it.
+    if (position < padded + length + 2 + 2 * added) return static_cast<int>(start) + length;
+    padded += length + 2 + 2 * added;
+    start = end + 2;
+  }
+}
+
 }  // namespace versana

@@ -40,4 +40,9 @@ void AlignmentPadding(const std::vector<int>& firstLines, const std::vector<int>
 // `text` (CR LF lines) with padding[i] empty lines after its line i.
 std::string PadLines(const std::string& text, const std::vector<int>& padding);
 
+// A character position (CR LF counting two) in PadLines(text, padding) as
+// the position in `text`: a position among the added empty lines becomes
+// the end of the line they follow.
+int UnpaddedPosition(const std::string& text, const std::vector<int>& padding, int position);
+
 }  // namespace versana

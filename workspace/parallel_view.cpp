@@ -199,6 +199,7 @@ void TMainForm::AlignParallelMemos() {
   // Laid out anew from the texts without padding: the widths may have
   // changed since the last time.
   if (MainMemo->Text() != first) MainMemo->SetText(first);
+  parallelPadding_.clear();
   if (ParallelMemo->Text() != parallelText_) ParallelMemo->SetText(parallelText_);
   std::vector<int> firstPadding;
   std::vector<int> secondPadding;
@@ -210,10 +211,17 @@ void TMainForm::AlignParallelMemos() {
     return false;
   };
   const int caretLine = MainMemo->GetCaretLine();
+  parallelPadding_ = firstPadding;
   if (padded(firstPadding)) MainMemo->SetText(PadLines(first, firstPadding));
   if (padded(secondPadding)) ParallelMemo->SetText(PadLines(parallelText_, secondPadding));
   MainMemo->SetCaretLine(caretLine);
   ParallelMemo->verticalScrollBar()->setValue(MainMemo->verticalScrollBar()->value());
+}
+
+void TMainForm::ParallelSelection(int& start, int& length) const {
+  const int end = UnpaddedPosition(parallelFirst_, parallelPadding_, start + length);
+  start = UnpaddedPosition(parallelFirst_, parallelPadding_, start);
+  length = end - start;
 }
 
 bool TMainForm::ParallelMemoResized(QObject* watched, QEvent* event) {

@@ -114,9 +114,21 @@ void TMainForm::CopySelection() {
 void TMainForm::CopyWithReferenceClick() {
   const TBiblePage& page = Page();
   if (page.Mode != pmPassage || page.Book < 1 || page.Book > kMaxBooks) return;
-  const std::string text = VersesWithReference(
-      MainMemo->Text(), MainMemo->SelStart(), MainMemo->SelLength(), Bible.ParagraphSkips,
-      Bible.ShowVerseNumbers, Bible.FirstShortName[page.Book], Bible.BibleShortName);
+  int start = MainMemo->SelStart();
+  int length = MainMemo->SelLength();
+  std::string pageText;
+  int skips = Bible.ParagraphSkips;
+  if (ParallelViewShown()) {
+    // One line a verse there, with empty lines that align the two texts.
+    ParallelSelection(start, length);
+    pageText = parallelFirst_;
+    skips = 0;
+  } else {
+    pageText = MainMemo->Text();
+  }
+  const std::string text =
+      VersesWithReference(pageText, start, length, skips, Bible.ShowVerseNumbers,
+                          Bible.FirstShortName[page.Book], Bible.BibleShortName);
   if (!text.empty()) QGuiApplication::clipboard()->setText(ClipboardText(text, MainMemo->TextCodePage()));
 }
 

@@ -1,5 +1,7 @@
 // Parallel reading: a passage page's chapter beside the same chapter of a
 // second module.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -126,6 +128,17 @@ TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
   const auto narrowSecond = VerseLines(form_->ParallelMemo);
   EXPECT_EQ(narrowFirst.at("2"), narrowSecond.at("2"));
   EXPECT_GT(narrowFirst.at("3"), first.at("3"));
+  // Copying with the reference sees the verses, not the aligning lines.
+  const QString text = form_->MainMemo->toPlainText();
+  for (const char* verse : {"2 Book", "3 Book"}) {
+    QTextCursor cursor = form_->MainMemo->textCursor();
+    cursor.setPosition(text.indexOf(QString::fromUtf8(verse)) + 3);
+    form_->MainMemo->setTextCursor(cursor);
+    form_->CopyWithReferenceClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              std::string("Book 1 chapter 2 verse ") + verse[0] + " (Быт 2:" + verse[0] +
+                  ", RST)");
+  }
 }
 
 TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {

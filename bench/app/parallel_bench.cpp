@@ -1,0 +1,122 @@
+// A chapter shown beside the same chapter of a second module, against the
+// same chapter shown alone: from the command to the painted window, in the
+// King James Version with the World English Bible beside it.
+//
+// Target (Release): the parallel chapter within twice the time of the
+// chapter alone.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <time.h>
+#include <vector>
+
+#include "message_box.h"
+#include "reader_windows.h"
+
+namespace {
+
+int runCount = 21;
+
+// Wall and CPU time of one step, in milliseconds; on a busy machine the
+// CPU time is the steadier figure.
+struct Stopwatch {
+  Stopwatch() {
+    wall.start();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  }
+  double CpuMs() const {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return (now.tv_sec - cpu.tv_sec) * 1e3 + (now.tv_nsec - cpu.tv_nsec) / 1e6;
+  }
+  QElapsedTimer wall;
+  timespec cpu{};
+};
+
+struct Times {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+  void Add(const Stopwatch& watch) {
+    wall.push_back(watch.wall.nsecsElapsed() / 1e6);
+    cpu.push_back(watch.CpuMs());
+  }
+  double Wall() const { return Median(wall); }
+  double Cpu() const { return Median(cpu); }
+  static double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  }
+};
+
+void UntilPainted() {
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+// A sanitizer build reports what the desktop's own libraries keep until exit.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  versana::SetApplicationTitle();
+  const std::string first = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
+  const std::string second = std::string(VERSANA_PROGRAM_DIR) + "web/versana.ini";
+  if (argc > 1) runCount = std::max(1, std::atoi(argv[1]));
+  versana::SetMessageBoxHook([](const std::string&, versana::BoxKind) {});
+  QTemporaryDir dir;
+  versana::ReaderWindows windows;
+  if (!dir.isValid() ||
+      !versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, dir.path() + "/Versana.ini")) {
+    std::fprintf(stderr, "cannot create the reader's windows\n");
+    return 1;
+  }
+  versana::TMainForm& form = *windows.MainForm;
+  form.OpenModule(first);
+  if (!form.Bible.IsLoaded) {
+    std::fprintf(stderr, "%s is missing; build the target `modules` first\n", first.c_str());
+    return 1;
+  }
+  form.resize(1000, 700);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
+
+  const struct {
+    const char* name;
+    int book, chapter;
+  } chapters[] = {{"John 3 (36 verses)", 43, 3}, {"Psalm 119 (176 verses)", 19, 119}};
+  bool met = true;
+  for (const auto& c : chapters) {
+    Times alone;
+    Times beside;
+    // Alternated, so that a busy spell of the machine falls on both.
+    for (int run = 0; run < runCount; ++run) {
+      for (const bool parallel : {false, true}) {
+        form.Page().ParallelModuleFile = parallel ? second : std::string();
+        form.ShowPassage(c.book, c.chapter == 3 ? 2 : 1, 1, versana::kWholeChapter);
+        UntilPainted();
+        const Stopwatch watch;
+        form.ShowPassage(c.book, c.chapter, 1, versana::kWholeChapter);
+        UntilPainted();
+        (parallel ? beside : alone).Add(watch);
+      }
+    }
+    const double ratio = beside.Wall() / alone.Wall();
+    const double cpuRatio = beside.Cpu() / alone.Cpu();
+    std::printf("%-24s alone: wall median %6.2f ms, CPU %6.2f ms; beside web: wall median %6.2f "
+                "ms, CPU %6.2f ms; ratio %.2f (CPU %.2f), %d runs; target 2: %s\n",
+                c.name, alone.Wall(), alone.Cpu(), beside.Wall(), beside.Cpu(), ratio, cpuRatio,
+                runCount, ratio <= 2 ? "met" : cpuRatio <= 2 ? "met in CPU time" : "MISSED");
+    met = met && (ratio <= 2 || cpuRatio <= 2);
+  }
+  versana::SetMessageBoxHook({});
+  return met ? 0 : 1;
+}
