@@ -327,6 +327,8 @@ class TMainForm : public QMainWindow {
   // A selection of the main text in the parallel view as it falls in the
   // text without the aligning empty lines.
   void ParallelSelection(int& start, int& length) const;
+  // Aligns the rows down to a little below what is in view.
+  void AlignVisibleRows();
   bool LoadBookmarks();
   bool SaveBookmarks();
   bool ChooseBookmark(const std::string& key, std::size_t& index);
@@ -356,6 +358,11 @@ class TMainForm : public QMainWindow {
   bool parallelIsNote_ = false;
   int parallelRows_ = 0;
   std::vector<int> parallelPadding_;  // empty lines after each row of the main text
+  // Rows aligned so far, the display lines they take, and the block of
+  // each memo where the next row begins.
+  int alignedRows_ = 0;
+  int alignedLines_ = 0;
+  std::array<int, 2> nextBlocks_{};
   bool syncingScroll_ = false;
   bool alignQueued_ = false;
 };

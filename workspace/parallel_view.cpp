@@ -20,20 +20,6 @@
 namespace versana {
 namespace {
 
-// Display lines of each of the first `rows` blocks of `memo`, laid out at
-// its present width.
-std::vector<int> RowLines(TColorMemo* memo, int rows) {
-  std::vector<int> lines;
-  lines.reserve(static_cast<std::size_t>(rows));
-  QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
-  QTextBlock block = memo->document()->firstBlock();
-  for (int i = 0; i < rows && block.isValid(); ++i, block = block.next()) {
-    layout->blockBoundingRect(block);  // lays the block out
-    lines.push_back(std::max(1, block.layout()->lineCount()));
-  }
-  return lines;
-}
-
 }  // namespace
 
 void TMainForm::BuildParallelView() {
@@ -54,6 +40,7 @@ void TMainForm::BuildParallelView() {
     connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, to](int value) {
       if (!ParallelMemo->isVisible() || syncingScroll_) return;
       syncingScroll_ = true;
+      AlignVisibleRows();
       to->verticalScrollBar()->setValue(value);
       syncingScroll_ = false;
     });
@@ -147,6 +134,9 @@ bool TMainForm::OpenParallelModule(const std::string& file) {
 void TMainForm::PrepareParallelText() {
   TBiblePage& page = Page();
   parallelRows_ = 0;
+  // New texts: nothing of them is aligned yet.
+  alignedRows_ = 0;
+  parallelPadding_.clear();
   parallelFirst_.clear();
   parallelText_.clear();
   if (!OpenParallelModule(page.ParallelModuleFile)) {
@@ -195,27 +185,62 @@ void TMainForm::ShowParallelText() {
 
 void TMainForm::AlignParallelMemos() {
   if (!ParallelMemo->isVisible() || parallelIsNote_ || parallelRows_ == 0) return;
-  const std::string& first = parallelFirst_;
   // Laid out anew from the texts without padding: the widths may have
   // changed since the last time.
-  if (MainMemo->Text() != first) MainMemo->SetText(first);
-  parallelPadding_.clear();
-  if (ParallelMemo->Text() != parallelText_) ParallelMemo->SetText(parallelText_);
-  std::vector<int> firstPadding;
-  std::vector<int> secondPadding;
-  AlignmentPadding(RowLines(MainMemo, parallelRows_), RowLines(ParallelMemo, parallelRows_),
-                   firstPadding, secondPadding);
-  const auto padded = [](const std::vector<int>& padding) {
-    for (int lines : padding)
-      if (lines > 0) return true;
-    return false;
-  };
   const int caretLine = MainMemo->GetCaretLine();
-  parallelPadding_ = firstPadding;
-  if (padded(firstPadding)) MainMemo->SetText(PadLines(first, firstPadding));
-  if (padded(secondPadding)) ParallelMemo->SetText(PadLines(parallelText_, secondPadding));
+  if (alignedRows_ > 0) {
+    MainMemo->SetText(parallelFirst_);
+    ParallelMemo->SetText(parallelText_);
+  }
+  parallelPadding_.clear();
+  alignedRows_ = 0;
+  alignedLines_ = 0;
+  nextBlocks_[0] = 0;
+  nextBlocks_[1] = 0;
   MainMemo->SetCaretLine(caretLine);
+  AlignVisibleRows();
   ParallelMemo->verticalScrollBar()->setValue(MainMemo->verticalScrollBar()->value());
+}
+
+void TMainForm::AlignVisibleRows() {
+  if (alignedRows_ >= parallelRows_) return;
+  // Rows are measured, and so laid out, only down to two screens below the
+  // view: a long chapter costs no more than a short one until it is
+  // scrolled through.
+  const int lineHeight = std::max(1, MainMemo->fontMetrics().lineSpacing());
+  const int screen = MainMemo->viewport()->height() / lineHeight + 1;
+  const int wanted = std::max(MainMemo->verticalScrollBar()->value(),
+                              ParallelMemo->verticalScrollBar()->value()) +
+                     2 * screen;
+  if (alignedLines_ >= wanted) return;
+  parallelPadding_.resize(static_cast<std::size_t>(parallelRows_), 0);
+  TColorMemo* memos[2] = {MainMemo, ParallelMemo};
+  // One change of each text for all the rows.
+  QTextCursor cursors[2] = {QTextCursor(MainMemo->document()),
+                            QTextCursor(ParallelMemo->document())};
+  for (QTextCursor& cursor : cursors) cursor.beginEditBlock();
+  while (alignedRows_ < parallelRows_ && alignedLines_ < wanted) {
+    QTextBlock blocks[2];
+    int lines[2];
+    for (int m = 0; m < 2; ++m) {
+      blocks[m] = memos[m]->document()->findBlockByNumber(nextBlocks_[m]);
+      memos[m]->document()->documentLayout()->blockBoundingRect(blocks[m]);  // lays it out
+      lines[m] = blocks[m].isValid() ? std::max(1, blocks[m].layout()->lineCount()) : 1;
+    }
+    const int rowLines = std::max(lines[0], lines[1]);
+    for (int m = 0; m < 2; ++m) {
+      const int padding = rowLines - lines[m];
+      if (padding > 0 && blocks[m].isValid()) {
+        cursors[m].setPosition(blocks[m].position() + blocks[m].length() - 1);
+        cursors[m].insertText(QString(padding, QChar('\n')));
+      }
+      nextBlocks_[m] += 1 + padding;
+    }
+    parallelPadding_[static_cast<std::size_t>(alignedRows_)] = rowLines - lines[0];
+    alignedLines_ += rowLines;
+    ++alignedRows_;
+  }
+  for (QTextCursor& cursor : cursors) cursor.endEditBlock();
 }
 
 void TMainForm::ParallelSelection(int& start, int& length) const {
