@@ -20,10 +20,7 @@ const std::string& NewPageNotice() {
   return notice;
 }
 
-namespace {
-
-// The picture a tab shows for a page mode.
-int ModeImage(std::uint8_t mode) {
+int PageModeImage(std::uint8_t mode) {
   switch (mode) {
     case pmPassage:
       return imPassage;
@@ -38,8 +35,6 @@ int ModeImage(std::uint8_t mode) {
   }
 }
 
-}  // namespace
-
 void TMainForm::SaveCurrentPage() {
   TBiblePage& page = Page();
   page.CaretColumn = MainMemo->GetCaretColumn();
@@ -52,7 +47,7 @@ void TMainForm::SaveCurrentPage() {
 void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   TBiblePage& page = Page();
   page.Mode = mode;
-  const int image = ModeImage(mode);
+  const int image = PageModeImage(mode);
   if (image >= 0) SetTabImage(MemoPages, CurrentPage, image);
   if (applyFont) {
     QFont font = MainMemo->font();
@@ -161,6 +156,8 @@ void TMainForm::AddWindowButtonClick() {
     page.UseDesiredFont = useDesiredFont;
     page.Text = NewPageNotice();
     page.Address.clear();
+    page.TextFile.clear();
+    page.PendingTab.clear();
     CurrentPage = index;
     ShowPageContent(pmPassage, false);
   } catch (const std::exception&) {
@@ -190,14 +187,15 @@ void TMainForm::DeleteWindowButtonClick() {
     freed.ResultLines.clear();
     freed.Text.clear();
     freed.Address.clear();
+    freed.TextFile.clear();
+    freed.PendingTab.clear();
     {
       const QSignalBlocker blocker(MemoPages);
       MemoPages->removeTab(v);
       MemoPages->setCurrentIndex(v < MemoPages->count() ? v : MemoPages->count() - 1);
     }
     CurrentPage = MemoPages->currentIndex();
-    OpenModule(Page().ModuleFile);
-    ShowPageContent(Page().Mode, true);
+    ShowCurrentPage();
   } catch (const std::exception&) {
     ShowMessageKey("CannotDeleteWindow");
   }
@@ -217,8 +215,7 @@ void TMainForm::MemoPagesChange() {
   }
   SaveCurrentPage();
   CurrentPage = selected;
-  OpenModule(Page().ModuleFile);
-  ShowPageContent(Page().Mode, true);
+  ShowCurrentPage();
 }
 
 void TMainForm::SwitchToPage(int index) {
@@ -230,8 +227,7 @@ void TMainForm::SwitchToPage(int index) {
     MemoPages->setCurrentIndex(index);
   }
   CurrentPage = MemoPages->currentIndex();
-  OpenModule(Page().ModuleFile);
-  ShowPageContent(Page().Mode, true);
+  ShowCurrentPage();
 }
 
 void TMainForm::NextWindow() {

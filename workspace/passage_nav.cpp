@@ -40,6 +40,8 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
   TBiblePage& page = Page();
   page.Book = Bible.CurBook;
   page.Chapter = Bible.CurChapter;
+  page.FromVerse = Bible.CurFromVerse;
+  page.ToVerse = Bible.CurToVerse;
   page.Text = text + "\r\n(" + CurrentReference + ")";
   page.Address = CurrentReference;
   ShowPageContent(pmPassage, page.UseDesiredFont);
