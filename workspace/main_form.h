@@ -186,6 +186,8 @@ class TMainForm : public QMainWindow {
   bool HistoryMouseButton(QObject* watched, const QMouseEvent* event);
   std::array<TPageHistory, kMaxPages> Histories;
   int JumpDepth = 0;  // commands running that record their jumps
+  // Each page's found verses as its history places share them.
+  std::array<std::shared_ptr<const TFoundList>, kMaxPages> FoundShared;
 
   // ---- bookmarks (bookmark_menu.cpp) ----
   // bookmarks.txt beside the settings store.
