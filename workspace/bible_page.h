@@ -41,22 +41,29 @@ class TBiblePage {
   bool WholeWords = false;
   bool CaseSensitive = false;
   std::vector<ResultLine> ResultLines;
+  // The books the search went through; empty: all of the module's.
+  std::vector<int> SearchedBooks;
   std::string Text;  // 1251, CR LF line breaks
   int CaretColumn = 0;
   int CaretLine = 0;
   int Book = 1;
   int Chapter = 1;
-  std::uint8_t Mode = pmPassage;
-  // The verses of the chapter a passage page shows (ToVerse kWholeChapter:
-  // to its end).
+  // The verses of the passage shown (a passage or cross-reference page).
   int FromVerse = 1;
   int ToVerse = kWholeChapter;
+  std::uint8_t Mode = pmPassage;
   // The description file of the module whose text a passage page shows
   // beside its own; empty: the page shows its own alone.
   std::string ParallelModuleFile;
   // What the address line shows while the page is current: the reference of
   // its passage, "?" and the words of its search, or nothing.
   std::string Address;
+  // The file a text page shows.
+  std::string TextFile;
+  // A tab brought back from the last run and not opened since: its kept
+  // form (see kept_tab.h), shown when the tab is first opened. Empty for
+  // every other page.
+  std::string PendingTab;
 };
 
 // The text of a newly opened page (1251, CR LF, no final line break).

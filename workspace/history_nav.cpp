@@ -37,8 +37,23 @@ TJumpRecorder::~TJumpRecorder() {
 
 THistoryPlace TMainForm::CurrentPlace() {
   SaveCurrentPage();
+  TBiblePage& page = Page();
+  // Clicking through the results of a large search records many places
+  // of it: they share one copy of its found verses instead of one each.
+  std::shared_ptr<const TFoundList>& found = FoundShared[static_cast<std::size_t>(CurrentPage)];
+  if (page.FoundVerses.empty() && page.ResultLines.empty()) {
+    found.reset();
+  } else if (found == nullptr || found->FoundVerses != page.FoundVerses ||
+             found->ResultLines.size() != page.ResultLines.size()) {
+    found = std::make_shared<const TFoundList>(TFoundList{page.FoundVerses, page.ResultLines});
+  }
   THistoryPlace place;
-  place.Page = Page();
+  std::vector<int> foundVerses = std::move(page.FoundVerses);
+  std::vector<ResultLine> resultLines = std::move(page.ResultLines);
+  place.Page = page;
+  page.FoundVerses = std::move(foundVerses);
+  page.ResultLines = std::move(resultLines);
+  place.Found = found;
   place.Caption = MemoPages->tabText(CurrentPage).toStdString();
   place.Address = AddressEdit->text().toStdString();
   return place;
@@ -48,6 +63,11 @@ void TMainForm::ShowHistoryPlace(const THistoryPlace& place) {
   // Showing the page runs handlers that would record jumps of their own.
   ++JumpDepth;
   Page() = place.Page;
+  if (place.Found != nullptr) {
+    Page().FoundVerses = place.Found->FoundVerses;
+    Page().ResultLines = place.Found->ResultLines;
+  }
+  FoundShared[static_cast<std::size_t>(CurrentPage)] = place.Found;
   if (Bible.ModuleFile != place.Page.ModuleFile) OpenModule(place.Page.ModuleFile);
   MemoPages->setTabText(CurrentPage, QString::fromStdString(place.Caption));
   AddressEdit->setText(QString::fromStdString(place.Address));

@@ -97,8 +97,12 @@ void TMainForm::FormCreate() {
   Busy = true;
   SetHourglass(true);
   if (RememberLastPlace) {
-    if (!Bible.DesiredFontName.empty()) Page().UseDesiredFont = true;
-    ShowPassage(LastBook, LastChapter, LastStartVerse, LastFinishVerse);
+    // The tabs of the last run; a store written before tabs were kept has
+    // only the place read.
+    if (!RestoreKeptTabs()) {
+      if (!Bible.DesiredFontName.empty()) Page().UseDesiredFont = true;
+      ShowPassage(LastBook, LastChapter, LastStartVerse, LastFinishVerse);
+    }
     ShowHelpAtStart = false;
   } else {
     ShowHelpAtStart = true;

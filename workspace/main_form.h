@@ -51,6 +51,9 @@ std::string ExecutableFolder();
 // the program's default module folder.
 std::string StartModuleFile(const std::string& defaultBible, const std::string& programFolder);
 
+// The picture a tab shows for a page mode (ImageList1's index), or -1.
+int PageModeImage(std::uint8_t mode);
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -85,6 +88,19 @@ class TMainForm : public QMainWindow {
   void PreviousWindow();
   // The page of the selected tab.
   TBiblePage& Page() { return *Pages[CurrentPage]; }
+  // Shows the page of the selected tab: its module and content, or, for a
+  // tab kept from the last run and not opened since, what it showed then.
+  void ShowCurrentPage();
+
+  // ---- tabs kept across restarts (kept_tabs.cpp) ----
+  // The tabs of the last run, read by LoadSettings (their kept forms, in
+  // order) and the one that was current.
+  std::vector<std::string> KeptTabs;
+  int KeptCurrentTab = 0;
+  // Opens a tab for every kept one, each shown when first opened; the
+  // current one is shown now. False (nothing done) when none was kept.
+  bool RestoreKeptTabs();
+  void RestorePendingTab();
 
   // ---- passages (passage_nav.cpp) ----
   void ShowPassage(int book, int chapter, int fromVerse, int toVerse);
@@ -99,6 +115,19 @@ class TMainForm : public QMainWindow {
   // ---- search (search_run.cpp) ----
   void SearchButtonClick();
   void RunSearch();
+  // A search of the current page, ready to run: its words as prepared, the
+  // books to search (empty: all), the caption it gives the tab (empty: the
+  // tab keeps its own) and the address line's text.
+  struct TPageSearch {
+    std::vector<TSearchRecord> Words;
+    bool PhraseSearch = false;
+    bool WholeWords = false;
+    bool CaseSensitive = false;
+    std::vector<int> Books;
+    std::string Caption;
+    std::string Address;
+  };
+  void SearchPage(TPageSearch search);
   void SearchInBook(int book);
   void QuickSearch(const std::string& text);
   void ApplyHighlightRules();
@@ -157,6 +186,8 @@ class TMainForm : public QMainWindow {
   bool HistoryMouseButton(QObject* watched, const QMouseEvent* event);
   std::array<TPageHistory, kMaxPages> Histories;
   int JumpDepth = 0;  // commands running that record their jumps
+  // Each page's found verses as its history places share them.
+  std::array<std::shared_ptr<const TFoundList>, kMaxPages> FoundShared;
 
   // ---- bookmarks (bookmark_menu.cpp) ----
   // bookmarks.txt beside the settings store.
@@ -334,6 +365,8 @@ class TMainForm : public QMainWindow {
   bool ChooseBookmark(const std::string& key, std::size_t& index);
   friend class TJumpRecorder;
   void SaveCurrentPage();    // pages.cpp
+  // The kept forms of all open tabs, for the settings store.
+  std::vector<std::string> TabsToKeep();
   void ActivateFromOtherInstance();
   FocusPlace CurrentFocusPlace() const;
   bool FilterKey(QObject* watched, QKeyEvent* event);

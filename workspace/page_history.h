@@ -4,20 +4,33 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bible_page.h"
 
 namespace versana {
+
+// What a search found, as a page keeps it.
+struct TFoundList {
+  std::vector<int> FoundVerses;
+  std::vector<ResultLine> ResultLines;
+};
 
 // One place a page showed: the whole page record (module, place, mode,
 // text, caret, search words and results), its tab caption and the address
 // line (UTF-8, as shown: a module's own code page can differ from the
 // program's).
 struct THistoryPlace {
+  // The page without its found verses and result lines, which a search can
+  // make large: they are in `Found`.
   TBiblePage Page;
   std::string Caption;
   std::string Address;
+  // The page's found verses and result lines, shared by every place
+  // recorded of the same search; null when there are none.
+  std::shared_ptr<const TFoundList> Found;
 };
 
 class TPageHistory {

@@ -20,10 +20,7 @@ const std::string& NewPageNotice() {
   return notice;
 }
 
-namespace {
-
-// The picture a tab shows for a page mode.
-int ModeImage(std::uint8_t mode) {
+int PageModeImage(std::uint8_t mode) {
   switch (mode) {
     case pmPassage:
       return imPassage;
@@ -38,8 +35,6 @@ int ModeImage(std::uint8_t mode) {
   }
 }
 
-}  // namespace
-
 void TMainForm::SaveCurrentPage() {
   TBiblePage& page = Page();
   page.CaretColumn = MainMemo->GetCaretColumn();
@@ -53,7 +48,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   TBiblePage& page = Page();
   page.Mode = mode;
   if (ParallelViewShown()) PrepareParallelText();
-  const int image = ModeImage(mode);
+  const int image = PageModeImage(mode);
   if (image >= 0) SetTabImage(MemoPages, CurrentPage, image);
   if (applyFont) {
     QFont font = MainMemo->font();
@@ -163,6 +158,8 @@ void TMainForm::AddWindowButtonClick() {
     page.UseDesiredFont = useDesiredFont;
     page.Text = NewPageNotice();
     page.Address.clear();
+    page.TextFile.clear();
+    page.PendingTab.clear();
     CurrentPage = index;
     ShowPageContent(pmPassage, false);
   } catch (const std::exception&) {
@@ -192,14 +189,15 @@ void TMainForm::DeleteWindowButtonClick() {
     freed.ResultLines.clear();
     freed.Text.clear();
     freed.Address.clear();
+    freed.TextFile.clear();
+    freed.PendingTab.clear();
     {
       const QSignalBlocker blocker(MemoPages);
       MemoPages->removeTab(v);
       MemoPages->setCurrentIndex(v < MemoPages->count() ? v : MemoPages->count() - 1);
     }
     CurrentPage = MemoPages->currentIndex();
-    OpenModule(Page().ModuleFile);
-    ShowPageContent(Page().Mode, true);
+    ShowCurrentPage();
   } catch (const std::exception&) {
     ShowMessageKey("CannotDeleteWindow");
   }
@@ -219,8 +217,7 @@ void TMainForm::MemoPagesChange() {
   }
   SaveCurrentPage();
   CurrentPage = selected;
-  OpenModule(Page().ModuleFile);
-  ShowPageContent(Page().Mode, true);
+  ShowCurrentPage();
 }
 
 void TMainForm::SwitchToPage(int index) {
@@ -232,8 +229,7 @@ void TMainForm::SwitchToPage(int index) {
     MemoPages->setCurrentIndex(index);
   }
   CurrentPage = MemoPages->currentIndex();
-  OpenModule(Page().ModuleFile);
-  ShowPageContent(Page().Mode, true);
+  ShowCurrentPage();
 }
 
 void TMainForm::NextWindow() {

@@ -86,6 +86,22 @@ void TMainForm::RunSearch() {
       return;
   }
 
+  TPageSearch search;
+  search.Words = std::move(words);
+  search.PhraseSearch = request.PhraseSearch;
+  search.WholeWords = request.WholeWords;
+  search.CaseSensitive = request.CaseSensitive;
+  if (request.SelectedBooksOnly) {
+    for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) {
+      if (request.BookSelected(book - 1)) search.Books.push_back(book);
+    }
+  }
+  search.Caption = Trim(request.SearchText);
+  search.Address = QuickSearchLine(request);
+  SearchPage(std::move(search));
+}
+
+void TMainForm::SearchPage(TPageSearch search) {
   TBiblePage& page = Page();
   // The list is emptied for the new search anyway; refilling it first with
   // the last search's entries would only cost time.
@@ -93,17 +109,18 @@ void TMainForm::RunSearch() {
   page.FoundVerses.clear();
   page.SearchWordCount = 0;
   const std::string addressBefore = page.Address;
-  page.Address = QuickSearchLine(request);
+  page.Address = search.Address;
   ShowPageContent(pmSearchResults, false);
   Busy = true;
   SetHourglass(true);
-  page.PhraseSearch = request.PhraseSearch;
-  page.WholeWords = request.WholeWords;
-  page.CaseSensitive = request.CaseSensitive;
+  page.PhraseSearch = search.PhraseSearch;
+  page.WholeWords = search.WholeWords;
+  page.CaseSensitive = search.CaseSensitive;
+  page.SearchedBooks = search.Books;
   MainMemo->SetText(std::string());
-  page.SearchWordCount = static_cast<int>(words.size());
-  words.resize(kMaxSearchWords);
-  page.SearchWords = std::move(words);
+  page.SearchWordCount = static_cast<int>(search.Words.size());
+  search.Words.resize(kMaxSearchWords);
+  page.SearchWords = std::move(search.Words);
   ApplyHighlightRules();
   FoundCount = 0;
   MessagePanel->clear();
@@ -119,8 +136,12 @@ void TMainForm::RunSearch() {
     lastPump->start();
   };
   Bible.Searching = true;
-  for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) {
-    if (!request.SelectedBooksOnly || request.BookSelected(book - 1)) SearchInBook(book);
+  if (page.SearchedBooks.empty()) {
+    for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) SearchInBook(book);
+  } else {
+    for (const int book : page.SearchedBooks) {
+      if (book <= std::min(Bible.BookQty, kMaxBooks)) SearchInBook(book);
+    }
   }
   Bible.Searching = false;
 
@@ -137,7 +158,7 @@ void TMainForm::RunSearch() {
     page.Address = addressBefore;
     ShowPageContent(pmPassage, false);
   } else {
-    SetPageCaption(Trim(request.SearchText));
+    if (!search.Caption.empty()) SetPageCaption(search.Caption);
     AddressEdit->setText(ToQt(page.Address, ModuleTextPage()));
     ShowFormattedMessage("SearchCompleted", FoundCount);
     ResultsListBox->setFocus();

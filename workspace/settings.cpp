@@ -107,6 +107,14 @@ void TMainForm::LoadSettings() {
       store->TryReadInteger("LastChapter", LastChapter);
       store->TryReadInteger("LastStartVerse", LastStartVerse);
       store->TryReadInteger("LastFinishVerse", LastFinishVerse);
+      KeptTabs.clear();
+      KeptCurrentTab = 0;
+      int tabCount = 0;
+      if (store->TryReadInteger("TabCount", tabCount)) {
+        for (int i = 1; i <= std::min(tabCount, kMaxPages); ++i)
+          KeptTabs.push_back(store->ReadString("Tab" + std::to_string(i)));
+        store->TryReadInteger("CurrentTab", KeptCurrentTab);
+      }
     }
     store->TryReadBool("Maximized", Maximized);
   }
@@ -185,6 +193,11 @@ void TMainForm::SaveSettings() {
     store->WriteInteger("LastChapter", Bible.CurChapter);
     store->WriteInteger("LastStartVerse", Bible.CurFromVerse);
     store->WriteInteger("LastFinishVerse", Bible.CurToVerse);
+    const std::vector<std::string> tabs = TabsToKeep();
+    store->WriteInteger("TabCount", static_cast<int>(tabs.size()));
+    store->WriteInteger("CurrentTab", CurrentPage);
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+      store->WriteString("Tab" + std::to_string(i + 1), tabs[i]);
   }
   store->WriteString("ProgramDirectory", ProgramFolder);
   store->WriteString("LastLanguageFile", LastLanguageFile);

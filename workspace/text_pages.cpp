@@ -48,6 +48,7 @@ void TMainForm::OpenTextPage(const std::string& path) {
     AddWindowButtonClick();
   MemoPages->setTabText(CurrentPage, ToQt(Message("DefaultTabPageCaption")));
   Page().Address.clear();
+  Page().TextFile = path;
   ShowPageContent(pmTextFile, false);
   std::vector<std::string> lines;
   ReadLines(DefaultFileSystem(), path, lines);

@@ -168,6 +168,23 @@ TEST_F(HistoryTest, EveryJumpIsWalkedBackAndForwardAgain) {
   EXPECT_EQ(Now(), seen[4]);
 }
 
+// Clicking through the results of one search records a place a click; the
+// places hold one copy of what the search found, not one each.
+TEST_F(HistoryTest, PlacesOfOneSearchShareItsFoundVerses) {
+  TypeReference("?verse");
+  TakeMessages();
+  const std::vector<int> found = form_->Page().FoundVerses;
+  ASSERT_GT(found.size(), 10u);
+  for (int row = 1; row <= 10; ++row) form_->ResultsListBox->setCurrentRow(row);
+  const auto& shared = form_->FoundShared[static_cast<std::size_t>(form_->CurrentPage)];
+  ASSERT_NE(shared, nullptr);
+  // Ten places of the search and the page's own reference.
+  EXPECT_EQ(shared.use_count(), 11);
+  for (int i = 0; i < 10; ++i) Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(form_->Page().FoundVerses, found);
+  EXPECT_EQ(form_->ResultsListBox->count(), static_cast<int>(found.size()));
+}
+
 TEST_F(HistoryTest, EachTabKeepsItsOwnHistoryAndNothingMovesWhileBusy) {
   form_->ShowPassage(1, 1, 1, kWholeChapter);
   TypeReference("Быт 2");

@@ -1,0 +1,249 @@
+// All open tabs kept across restarts: the stored form of a tab, and a
+// reader closed with several tabs starting again with the same ones.
+#include <QTest>
+
+#include "kept_tab.h"
+#include "reader_fixture.h"
+#include "search.h"
+#include "settings_store.h"
+
+namespace versana {
+namespace {
+
+TKeptTab Passage(std::string module, std::string caption, std::string address) {
+  TKeptTab tab;
+  tab.What = TKeptTab::Passage;
+  tab.ModuleFile = std::move(module);
+  tab.Book = 2;
+  tab.Chapter = 3;
+  tab.FromVerse = 4;
+  tab.ToVerse = 5;
+  tab.CaretLine = 7;
+  tab.CaretColumn = 1;
+  tab.UseDesiredFont = true;
+  tab.Caption = std::move(caption);
+  tab.Address = std::move(address);
+  return tab;
+}
+
+TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
+  TKeptTab results = Passage("/m/kjv/versana.ini", "KJV love", "??love");
+  results.What = TKeptTab::Results;
+  results.SearchWords = {{"love", true}, {"hate", false}, {"???", false}};
+  results.PhraseSearch = true;
+  results.CaseSensitive = true;
+  results.SearchedBooks = {40, 41, 300};
+  TKeptTab text;
+  text.What = TKeptTab::Text;
+  text.TextFile = "/usr/share/versana/readme.txt";
+  text.Caption = "Справка";
+  const struct {
+    const char* what;
+    TKeptTab tab;
+  } cases[] = {
+      {"a new page", TKeptTab()},
+      {"a passage", Passage("/home/u/modules/rst/versana.ini", "RST Ин3:16", "\xc8\xed" "3:16")},
+      // Bytes of any code page, the separators, escapes and line breaks.
+      {"odd bytes", Passage("/a|b%41,c d\r\n/\xff.ini", "Ἐν ἀρχῇ|%", "\xc5\xed\x20\xe1\xf1\xf7\xfe")},
+      {"a search", results},
+      {"cross-references", [] {
+         TKeptTab tab = Passage("m.ini", "", "");
+         tab.What = TKeptTab::CrossRefs;
+         return tab;
+       }()},
+      {"a text page", text},
+  };
+  for (const auto& c : cases) {
+    const std::string line = EncodeKeptTab(c.tab);
+    // One line of printable ASCII, whatever the bytes.
+    for (const char ch : line) ASSERT_TRUE(ch > ' ' && ch < 127) << c.what << ": " << line;
+    TKeptTab back;
+    ASSERT_TRUE(DecodeKeptTab(line, back)) << c.what << ": " << line;
+    EXPECT_TRUE(back == c.tab) << c.what << ": " << line;
+  }
+}
+
+TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
+  const std::string good = EncodeKeptTab(Passage("m.ini", "c", "a"));
+  TKeptTab tab;
+  ASSERT_TRUE(DecodeKeptTab(good, tab));
+  const auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string line = good;
+    line.replace(line.find(from), from.size(), to);
+    return line;
+  };
+  TKeptTab noWords;
+  noWords.What = TKeptTab::Results;
+  TKeptTab noFile;
+  noFile.What = TKeptTab::Text;
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"empty", ""},
+      {"another format", "2" + good.substr(1)},
+      {"a field missing", good.substr(0, good.rfind('|'))},
+      {"a field too many", good + "|x"},
+      {"unknown kind", replaced("1|1|", "1|9|")},
+      {"not a number", replaced("|2|3|4|5|", "|2|x|4|5|")},
+      {"book out of range", replaced("|2|3|4|5|", "|301|3|4|5|")},
+      {"flags", replaced("|1000|", "|1200|")},
+      {"broken escape", replaced("m.ini", "m%G1")},
+      {"cut escape", good.substr(0, good.size() - 1) + "%4"},
+      {"a results page with no words", EncodeKeptTab(noWords)},
+      {"a text page with no file", EncodeKeptTab(noFile)},
+      {"a word without its sign", replaced("|1000||", "|1000|love|")},
+      {"a book out of range", replaced("|1000||", "|1000|+love|0,1|")},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(DecodeKeptTab(c.line, tab)) << c.what << ": " << c.line;
+}
+
+class KeptTabsTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteDefaultModule({"BibleShortName=RST",
+                        "Alphabet=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"});
+    WriteFile(Folder() + "note.txt", "A note\r\nof two lines");
+  }
+
+  struct Tab {
+    std::string caption;
+    int mode;
+    std::string text;
+    std::vector<std::string> entries;
+    bool operator==(const Tab& o) const {
+      return caption == o.caption && mode == o.mode && text == o.text && entries == o.entries;
+    }
+  };
+  Tab Shown() const {
+    Tab tab{form_->MemoPages->tabText(form_->CurrentPage).toStdString(), form_->Page().Mode,
+            Utf(form_->MainMemo->Text()), {}};
+    for (const ResultLine& line : form_->Page().ResultLines) tab.entries.push_back(Utf(line.Text));
+    return tab;
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (int i = 0; i < form_->MemoPages->count(); ++i)
+      captions.push_back(form_->MemoPages->tabText(i).toStdString());
+    return captions;
+  }
+  // A search of "verse" in book 2 alone, as the search dialog would run it.
+  void SearchVerseInExodus() {
+    TMainForm::TPageSearch search;
+    ASSERT_EQ(PrepareSearchWords(form_->Bible, "verse", "", false, search.Words),
+              SearchTermStatus::Ok);
+    search.Books = {2};
+    search.Caption = "verse";
+    search.Address = "??verse";
+    form_->SearchPage(std::move(search));
+    form_->Busy = false;
+  }
+};
+
+TEST_F(KeptTabsTest, EveryTabComesBackAndIsShownWhenOpened) {
+  Start();
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(2, 2, 3, 4);
+  form_->AddWindowButtonClick();
+  SearchVerseInExodus();
+  form_->OpenTextPage(Folder() + "note.txt");
+  form_->AddWindowButtonClick();  // left showing the new page's notice
+  form_->AddWindowButtonClick();
+  form_->ShowPassage(3, 1, 1, kWholeChapter);
+  form_->MainMemo->SetCaretLine(2);
+  TakeMessages();
+  std::vector<Tab> before;
+  for (int i = 0; i < form_->MemoPages->count(); ++i) {
+    form_->SwitchToPage(i);
+    before.push_back(Shown());
+  }
+  ASSERT_EQ(before.size(), 5u);
+  ASSERT_EQ(before[1].mode, pmSearchResults);
+  ASSERT_EQ(before[1].entries.size(), 8u);
+  form_->SwitchToPage(4);
+  const std::vector<std::string> captions = Captions();
+  form_->close();
+
+  Start();
+  TakeMessages();
+  EXPECT_EQ(Captions(), captions);
+  EXPECT_EQ(form_->CurrentPage, 4);
+  EXPECT_TRUE(Shown() == before[4]);
+  EXPECT_EQ(form_->MainMemo->GetCaretLine(), 2);
+  // The search runs again only when its tab is opened.
+  EXPECT_TRUE(form_->Pages[1]->ResultLines.empty());
+  EXPECT_FALSE(form_->Pages[1]->PendingTab.empty());
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  form_->SwitchToPage(1);
+  EXPECT_TRUE(Shown() == before[1]);
+  EXPECT_EQ(form_->Page().SearchedBooks, std::vector<int>{2});
+  EXPECT_EQ(form_->AddressEdit->text(), "??verse");
+  // The other tabs stay unopened: closed again, they are kept as they came
+  // and still come back.
+  form_->close();
+  Start();
+  EXPECT_EQ(Captions(), captions);
+  for (const int i : {0, 2, 3, 1}) {
+    form_->SwitchToPage(i);
+    EXPECT_TRUE(Shown() == before[static_cast<std::size_t>(i)]) << "tab " << i;
+  }
+}
+
+TEST_F(KeptTabsTest, AStoreOfEarlierRunsOrWithBadTabsStillStarts) {
+  const std::string module = Folder() + "russian/versana.ini";
+  TKeptTab lev;
+  lev.What = TKeptTab::Passage;
+  lev.ModuleFile = module;
+  lev.Book = 3;
+  lev.Caption = "kept";
+  const struct {
+    const char* what;
+    std::vector<std::string> tabs;  // none: no tab keys at all
+    int current;
+    std::vector<std::string> captions;
+    int book;
+  } cases[] = {
+      {"only the place read", {}, 0, {"RST Исх2:1-6"}, 2},
+      {"a mangled tab left out", {"1|nonsense", EncodeKeptTab(lev)}, 1, {"RST Лев1:1-3"}, 3},
+      {"all mangled", {"x", ""}, 0, {"RST Исх2:1-6"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(SettingsPath());
+    {
+      TSettingsStore store(SettingsPath());
+      ASSERT_TRUE(store.OpenForWriting());
+      store.WriteBool("RememberLastPlace", true);
+      store.WriteString("LastBible", Cp(module));
+      store.WriteInteger("LastBook", 2);
+      store.WriteInteger("LastChapter", 2);
+      if (!c.tabs.empty()) {
+        store.WriteInteger("TabCount", static_cast<int>(c.tabs.size()));
+        store.WriteInteger("CurrentTab", c.current);
+        for (std::size_t i = 0; i < c.tabs.size(); ++i)
+          store.WriteString("Tab" + std::to_string(i + 1), c.tabs[i]);
+      }
+      store.Close();
+    }
+    Start(false);
+    EXPECT_EQ(Captions(), c.captions);
+    EXPECT_EQ(form_->Page().Book, c.book);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(KeptTabsTest, TabsAreKeptOnlyWhenThePlaceIsRemembered) {
+  Start(false);
+  form_->RememberLastPlace = false;
+  form_->AddWindowButtonClick();
+  form_->close();
+  TSettingsStore store(SettingsPath());
+  int count = 0;
+  EXPECT_FALSE(store.TryReadInteger("TabCount", count));
+  Start(false);
+  EXPECT_EQ(form_->MemoPages->count(), 1);
+}
+
+}  // namespace
+}  // namespace versana

@@ -1,0 +1,217 @@
+#include "kept_tab.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace versana {
+namespace {
+
+constexpr char kFormat[] = "1";
+constexpr char kSeparator = '|';
+constexpr char kListSeparator = ',';
+constexpr int kFieldCount = 15;
+
+bool Plain(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '-' || c == '_' || c == '.' || c == '/' || c == ':';
+}
+
+std::string Escaped(const std::string& bytes) {
+  std::string out;
+  for (const unsigned char c : bytes) {
+    if (Plain(c)) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool Unescaped(const std::string& text, std::string& bytes) {
+  bytes.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      bytes += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return false;
+    const int high = HexDigit(text[i + 1]);
+    const int low = HexDigit(text[i + 2]);
+    if (high < 0 || low < 0) return false;
+    bytes += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return true;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == separator)
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  return parts;
+}
+
+bool Number(const std::string& text, int low, int high, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  value = std::atoi(text.c_str());
+  return value >= low && value <= high;
+}
+
+bool IsNewPageNotice(const TBiblePage& page) {
+  return page.Text == NewPageNotice() ||
+         (page.Mode == pmTextFile && page.TextFile.empty());
+}
+
+}  // namespace
+
+bool TKeptTab::operator==(const TKeptTab& other) const {
+  const auto sameWords = [](const std::vector<TSearchRecord>& a,
+                            const std::vector<TSearchRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].Word != b[i].Word || a[i].Wanted != b[i].Wanted) return false;
+    }
+    return true;
+  };
+  return What == other.What && ModuleFile == other.ModuleFile && Book == other.Book &&
+         Chapter == other.Chapter && FromVerse == other.FromVerse && ToVerse == other.ToVerse &&
+         CaretLine == other.CaretLine && CaretColumn == other.CaretColumn &&
+         UseDesiredFont == other.UseDesiredFont && sameWords(SearchWords, other.SearchWords) &&
+         PhraseSearch == other.PhraseSearch && WholeWords == other.WholeWords &&
+         CaseSensitive == other.CaseSensitive && SearchedBooks == other.SearchedBooks &&
+         TextFile == other.TextFile && Caption == other.Caption && Address == other.Address;
+}
+
+TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
+  TKeptTab tab;
+  tab.ModuleFile = page.ModuleFile;
+  tab.Caption = caption;
+  if (IsNewPageNotice(page)) return tab;
+  switch (page.Mode) {
+    case pmPassage:
+      tab.What = TKeptTab::Passage;
+      break;
+    case pmSearchResults:
+      tab.What = TKeptTab::Results;
+      break;
+    case pmCrossRefs:
+      tab.What = TKeptTab::CrossRefs;
+      break;
+    default:
+      tab.What = TKeptTab::Text;
+      break;
+  }
+  tab.Book = page.Book;
+  tab.Chapter = page.Chapter;
+  tab.FromVerse = page.FromVerse;
+  tab.ToVerse = page.ToVerse;
+  tab.CaretLine = page.CaretLine;
+  tab.CaretColumn = page.CaretColumn;
+  tab.UseDesiredFont = page.UseDesiredFont;
+  if (tab.What == TKeptTab::Results) {
+    const std::size_t count =
+        std::min(page.SearchWords.size(), static_cast<std::size_t>(std::max(page.SearchWordCount, 0)));
+    tab.SearchWords.assign(page.SearchWords.begin(), page.SearchWords.begin() + count);
+    tab.PhraseSearch = page.PhraseSearch;
+    tab.WholeWords = page.WholeWords;
+    tab.CaseSensitive = page.CaseSensitive;
+    tab.SearchedBooks = page.SearchedBooks;
+  }
+  if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
+  tab.Address = page.Address;
+  return tab;
+}
+
+std::string EncodeKeptTab(const TKeptTab& tab) {
+  std::string words;
+  for (const TSearchRecord& word : tab.SearchWords) {
+    if (!words.empty()) words += kListSeparator;
+    words += (word.Wanted ? "+" : "-") + Escaped(word.Word);
+  }
+  std::string books;
+  for (const int book : tab.SearchedBooks) {
+    if (!books.empty()) books += kListSeparator;
+    books += std::to_string(book);
+  }
+  const auto flag = [](bool on) { return on ? '1' : '0'; };
+  const std::string flags = {flag(tab.UseDesiredFont), flag(tab.PhraseSearch),
+                             flag(tab.WholeWords), flag(tab.CaseSensitive)};
+  const std::string fields[kFieldCount] = {
+      kFormat, std::to_string(static_cast<int>(tab.What)), Escaped(tab.ModuleFile),
+      std::to_string(tab.Book), std::to_string(tab.Chapter), std::to_string(tab.FromVerse),
+      std::to_string(tab.ToVerse), std::to_string(tab.CaretLine),
+      std::to_string(tab.CaretColumn), flags, words, books, Escaped(tab.TextFile),
+      Escaped(tab.Caption), Escaped(tab.Address)};
+  std::string line;
+  for (const std::string& field : fields) {
+    if (!line.empty()) line += kSeparator;
+    line += field;
+  }
+  return line;
+}
+
+bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
+  const std::vector<std::string> fields = Split(line, kSeparator);
+  if (fields.size() != kFieldCount || fields[0] != kFormat) return false;
+  tab = TKeptTab();
+  int what = 0;
+  if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Text, what)) return false;
+  tab.What = static_cast<TKeptTab::Kind>(what);
+  if (!Unescaped(fields[2], tab.ModuleFile)) return false;
+  if (!Number(fields[3], -1, kMaxBooks, tab.Book) || !Number(fields[4], 0, 10000, tab.Chapter) ||
+      !Number(fields[5], 0, kWholeChapter, tab.FromVerse) ||
+      !Number(fields[6], 0, kWholeChapter, tab.ToVerse) ||
+      !Number(fields[7], 0, 100000000, tab.CaretLine) ||
+      !Number(fields[8], 0, 100000000, tab.CaretColumn))
+    return false;
+  const std::string& flags = fields[9];
+  if (flags.size() != 4 || flags.find_first_not_of("01") != std::string::npos) return false;
+  tab.UseDesiredFont = flags[0] == '1';
+  tab.PhraseSearch = flags[1] == '1';
+  tab.WholeWords = flags[2] == '1';
+  tab.CaseSensitive = flags[3] == '1';
+  if (!fields[10].empty()) {
+    for (const std::string& item : Split(fields[10], kListSeparator)) {
+      TSearchRecord word;
+      if (item.empty() || (item[0] != '+' && item[0] != '-')) return false;
+      word.Wanted = item[0] == '+';
+      if (!Unescaped(item.substr(1), word.Word) || word.Word.empty()) return false;
+      tab.SearchWords.push_back(word);
+    }
+  }
+  if (tab.SearchWords.size() > static_cast<std::size_t>(kMaxSearchWords)) return false;
+  if (!fields[11].empty()) {
+    for (const std::string& item : Split(fields[11], kListSeparator)) {
+      int book = 0;
+      if (!Number(item, 1, kMaxBooks, book)) return false;
+      tab.SearchedBooks.push_back(book);
+    }
+  }
+  if (!Unescaped(fields[12], tab.TextFile) || !Unescaped(fields[13], tab.Caption) ||
+      !Unescaped(fields[14], tab.Address))
+    return false;
+  // A results page with nothing to search for could not be shown again.
+  if (tab.What == TKeptTab::Results && tab.SearchWords.empty()) return false;
+  if (tab.What == TKeptTab::Text && tab.TextFile.empty()) return false;
+  return true;
+}
+
+}  // namespace versana

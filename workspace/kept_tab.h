@@ -1,0 +1,51 @@
+// One reading tab as the settings store keeps it across restarts: enough to
+// show the page again (a search is run again rather than stored), written
+// as one line of printable ASCII so that any module's bytes, path or code
+// page survive the store unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bible_page.h"
+
+namespace versana {
+
+struct TKeptTab {
+  // What the tab showed; a tab that showed nothing yet (a new page's notice)
+  // is kept as `Empty`.
+  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text };
+  Kind What = Empty;
+  std::string ModuleFile;
+  int Book = 1;
+  int Chapter = 1;
+  int FromVerse = 1;
+  int ToVerse = kWholeChapter;
+  int CaretLine = 0;
+  int CaretColumn = 0;
+  bool UseDesiredFont = false;
+  // The search of a results page: its words (in the module's code page),
+  // options and the books searched (empty: all of them).
+  std::vector<TSearchRecord> SearchWords;
+  bool PhraseSearch = false;
+  bool WholeWords = false;
+  bool CaseSensitive = false;
+  std::vector<int> SearchedBooks;
+  std::string TextFile;  // the file a text page shows
+  std::string Caption;   // UTF-8, as the tab showed it
+  std::string Address;   // the address line's text, in the module's code page
+
+  bool operator==(const TKeptTab& other) const;
+};
+
+// The tab `page` is; `caption` is the tab's text (UTF-8).
+TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption);
+
+// The one-line form of a tab and back. Decoding refuses (false, `tab`
+// unspecified) a line of another form, a kind it does not know or numbers
+// out of range, so that a hand-edited store never opens a nonsense page.
+std::string EncodeKeptTab(const TKeptTab& tab);
+bool DecodeKeptTab(const std::string& line, TKeptTab& tab);
+
+}  // namespace versana
