@@ -52,17 +52,23 @@ TEST_F(ResultsListTest, KeysMoveThroughALongListAndKeepTheCurrentEntryInView) {
   const int page = list_.verticalScrollBar()->pageStep();
   ASSERT_GT(page, 1);
   struct Step {
+    const char* name;
     Qt::Key key;
     int row;
   };
   const std::vector<Step> steps = {
-      {Qt::Key_Down, 1},          {Qt::Key_End, 199999},       {Qt::Key_Down, 199999},
-      {Qt::Key_PageUp, 199999 - page}, {Qt::Key_Up, 199998 - page}, {Qt::Key_Home, 0},
-      {Qt::Key_PageDown, page},   {Qt::Key_Up, page - 1},
+      {"Down", Qt::Key_Down, 1},
+      {"End", Qt::Key_End, 199999},
+      {"Down at the end", Qt::Key_Down, 199999},
+      {"PageUp", Qt::Key_PageUp, 199999 - page},
+      {"Up", Qt::Key_Up, 199998 - page},
+      {"Home", Qt::Key_Home, 0},
+      {"PageDown", Qt::Key_PageDown, page},
+      {"Up after PageDown", Qt::Key_Up, page - 1},
   };
   for (const Step& step : steps) {
     QTest::keyClick(&list_, step.key);
-    const std::string what = QTest::toString(step.key) + std::string(" to ") + std::to_string(step.row);
+    const std::string what = std::string(step.name) + " to " + std::to_string(step.row);
     EXPECT_EQ(list_.currentRow(), step.row) << what;
     EXPECT_TRUE(CurrentShown()) << what;
     const QRect rect = list_.visualRect(list_.model()->index(step.row, 0));
