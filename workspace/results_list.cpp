@@ -65,8 +65,6 @@ QSize TResultsListBox::RowSize() const {
   if (!row_size_.isValid()) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.showDecorationSelected = false;
-    option.decorationPosition = QStyleOptionViewItem::Left;
     QSize size(0, fontMetrics().height());
     if (count() > 0) size = itemDelegate()->sizeHint(option, model_->index(0));
     row_size_ = QSize(std::max(size.width(), 0), std::max(size.height(), 1));
@@ -218,9 +216,6 @@ void TResultsListBox::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  option.showDecorationSelected = false;
-  option.decorationPosition = QStyleOptionViewItem::Left;
-  option.decorationAlignment = Qt::AlignCenter;
   const QStyle::State state = option.state;
   const bool focus = (hasFocus() || viewport()->hasFocus()) && currentIndex().isValid();
   const QModelIndex current = currentIndex();
