@@ -272,17 +272,20 @@ void TColorMemo::SetText(const std::string& text1251) {
   std::vector<int> starts(1, 0);
   text.reserve(text1251.size() + text1251.size() / 16);
   lines.reserve(text1251.size());
-  for (std::size_t i = 0; i < text1251.size(); ++i) {
-    const char c = text1251[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text1251.size() && text1251[i + 1] == '\n') ++i;
-      lines += '\n';
-      text += "\r\n";
-      starts.push_back(static_cast<int>(text.size()));
-    } else {
-      lines += c;
-      text += c;
-    }
+  // Whole lines are copied at once; only the line breaks are looked at.
+  const char* const begin = text1251.data();
+  const char* const end = begin + text1251.size();
+  for (const char* at = begin; at < end;) {
+    const char* stop = at;
+    while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+    lines.append(at, static_cast<std::size_t>(stop - at));
+    text.append(at, static_cast<std::size_t>(stop - at));
+    if (stop == end) break;
+    if (*stop == '\r' && stop + 1 < end && stop[1] == '\n') ++stop;
+    lines += '\n';
+    text += "\r\n";
+    starts.push_back(static_cast<int>(text.size()));
+    at = stop + 1;
   }
   const QString qtext = ToQt(lines, code_page_);
   text_ = std::move(text);

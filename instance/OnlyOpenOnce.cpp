@@ -4,16 +4,20 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "display_name.h"
@@ -24,6 +28,8 @@ namespace {
 // What a second start sends; anything else on the socket is ignored.
 const QByteArray kActivateMessage = "activate\n";
 constexpr int kSignalTimeoutMs = 1000;
+// A peer that connects and does not finish the message is dropped then.
+constexpr int kPeerTimeoutMs = 5000;
 // Keeps the socket path within the system's limit for socket names.
 constexpr int kMaxNameLength = 64;
 
@@ -47,8 +53,79 @@ struct TOnlyOpenOnce::State {
   // system lets go of it however the process ends, so a crash leaves no
   // stale lock. -1 when not held.
   int lock = -1;
-  QLocalServer* server = nullptr;
+  // The listening socket (a plain local stream socket, so that the guard
+  // needs no network library at start-up) and its path; -1 when not
+  // listening.
+  int server = -1;
+  QByteArray serverPath;
+  QSocketNotifier* serverNotifier = nullptr;
 };
+
+namespace {
+
+// Fills `address` with `path`; false when the path does not fit.
+bool LocalAddress(const QString& path, sockaddr_un& address) {
+  const QByteArray name = QFile::encodeName(path);
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  return true;
+}
+
+// One caller on the socket: what it sent so far, until it has sent the whole
+// message (then `done` runs), something else, or nothing in time.
+class Peer : public QObject {
+ public:
+  Peer(int fd, QObject* parent, std::function<void()> done)
+      : QObject(parent), fd_(fd), done_(std::move(done)) {
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+    QTimer::singleShot(kPeerTimeoutMs, this, [this] { Drop(); });
+    Read();
+  }
+  ~Peer() override {
+    delete notifier_;
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  void Read() {
+    if (fd_ < 0) return;
+    char buffer[16];
+    for (;;) {
+      const qsizetype wanted = kActivateMessage.size() - received_.size();
+      const ssize_t got = ::recv(fd_, buffer, static_cast<std::size_t>(wanted), 0);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (got <= 0) return Drop();  // closed, or broken
+      received_.append(buffer, got);
+      if (received_ == kActivateMessage) {
+        const std::function<void()> done = done_;
+        Drop();
+        done();
+        return;
+      }
+      if (!kActivateMessage.startsWith(received_)) return Drop();
+    }
+  }
+
+  void Drop() {
+    if (fd_ < 0) return;
+    // The notifier lets go of the descriptor before it is closed.
+    notifier_->setEnabled(false);
+    ::close(fd_);
+    fd_ = -1;
+    deleteLater();
+  }
+
+  int fd_;
+  QSocketNotifier* notifier_ = nullptr;
+  std::function<void()> done_;
+  QByteArray received_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -75,7 +152,11 @@ TOnlyOpenOnce::TOnlyOpenOnce(QObject* parent) : QObject(parent), state_(std::mak
 TOnlyOpenOnce::~TOnlyOpenOnce() {
   // The socket goes before the lock, so that the next start that wins the
   // lock finds no socket of ours.
-  if (state_->server) state_->server->close();
+  if (state_->server >= 0) {
+    delete state_->serverNotifier;
+    ::close(state_->server);
+    ::unlink(state_->serverPath.constData());
+  }
   if (state_->lock >= 0) ::close(state_->lock);
 }
 
@@ -118,52 +199,62 @@ bool TOnlyOpenOnce::Loaded() {
 }
 
 void TOnlyOpenOnce::Listen(const QString& socket_path) {
-  // A socket left by a crashed first instance would block listening.
-  QLocalServer::removeServer(socket_path);
-  state_->server = new QLocalServer(this);
-  state_->server->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(state_->server, &QLocalServer::newConnection, this, &TOnlyOpenOnce::AcceptConnections);
   // Without the socket this instance still runs; it just cannot be called
   // to the front.
-  state_->server->listen(socket_path);
+  sockaddr_un address;
+  if (!LocalAddress(socket_path, address)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  // A socket left by a crashed first instance would block listening; the
+  // lock held says no other instance uses it.
+  ::unlink(address.sun_path);
+  // Only this user may call: the socket is made unreachable for others
+  // before it exists, not after.
+  const mode_t oldMask = ::umask(0077);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::umask(oldMask);
+  if (!bound || ::listen(fd, 16) != 0) {
+    ::close(fd);
+    return;
+  }
+  state_->server = fd;
+  state_->serverPath = address.sun_path;
+  state_->serverNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(state_->serverNotifier, &QSocketNotifier::activated, this, &TOnlyOpenOnce::AcceptConnections);
 }
 
 void TOnlyOpenOnce::AcceptConnections() {
-  while (QLocalSocket* socket = state_->server->nextPendingConnection()) {
-    const auto drop = [socket] {
-      socket->abort();
-      socket->deleteLater();
-    };
-    auto received = std::make_shared<QByteArray>();
-    const auto check = [this, socket, received, drop] {
-      received->append(socket->read(kActivateMessage.size() - received->size()));
-      if (*received == kActivateMessage) {
-        socket->disconnect(this);
-        drop();
-        emit Activate();
-      } else if (!kActivateMessage.startsWith(*received)) {
-        drop();
-      }
-    };
-    connect(socket, &QLocalSocket::readyRead, this, check);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A peer that connects and says nothing is dropped.
-    QTimer::singleShot(5000, socket, drop);
-    // The message may have come with the connection.
-    check();
+  for (;;) {
+    const int peer = ::accept4(state_->server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (peer < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none waiting (or out of descriptors: tried again on the next call)
+    }
+    new Peer(peer, this, [this] { emit Activate(); });
   }
 }
 
 void TOnlyOpenOnce::SignalRunningInstance(const QString& socket_path) {
   // The signal is not waited for beyond a short time: when the first
   // instance does not answer, this one still ends.
-  QLocalSocket socket;
-  socket.connectToServer(socket_path);
-  if (!socket.waitForConnected(kSignalTimeoutMs)) return;
-  socket.write(kActivateMessage);
-  socket.waitForBytesWritten(kSignalTimeoutMs);
-  socket.disconnectFromServer();
-  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kSignalTimeoutMs);
+  sockaddr_un address;
+  if (!LocalAddress(socket_path, address)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
+  timeval timeout{kSignalTimeoutMs / 1000, (kSignalTimeoutMs % 1000) * 1000};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    const char* data = kActivateMessage.constData();
+    std::size_t left = static_cast<std::size_t>(kActivateMessage.size());
+    while (left > 0) {
+      const ssize_t sent = ::send(fd, data, left, MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent <= 0) break;
+      data += sent;
+      left -= static_cast<std::size_t>(sent);
+    }
+  }
+  ::close(fd);
 }
 
 void TOnlyOpenOnce::BringToFront(QWidget* window) const {

@@ -114,4 +114,13 @@ bool ReadLines(const FileSystem& fs, const std::string& path, std::vector<std::s
   return true;
 }
 
+std::string JoinWithCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
 }  // namespace versana

@@ -52,4 +52,7 @@ std::vector<std::string> SplitLines(const std::string& bytes);
 // Reads a file and splits it. Returns false when it cannot be read.
 bool ReadLines(const FileSystem& fs, const std::string& path, std::vector<std::string>& lines);
 
+// The lines joined by CR LF, with no line break after the last.
+std::string JoinWithCrLf(const std::vector<std::string>& lines);
+
 }  // namespace versana

@@ -172,6 +172,15 @@ QPixmap Render(int index, int size) {
   return pixmap;
 }
 
+// Without a desktop's icon theme Qt names "hicolor", the theme every desktop
+// falls back to, which holds programs' own icons and no command pictures:
+// looking the eleven names up there finds nothing and walks all its folders
+// for each (about 15 ms before the first paint), so it is not searched.
+bool ThemeMayHaveCommandIcons() {
+  const QString name = QIcon::themeName();
+  return !name.isEmpty() && name != QLatin1String("hicolor");
+}
+
 // A command's picture, made when it is first asked for and only at the size
 // asked for: the theme's icon of its name where the desktop has one (looked
 // up then), otherwise drawn here. Drawing all pictures at every size up
@@ -219,8 +228,9 @@ class CommandIconEngine : public QIconEngine {
  private:
   const QIcon& Theme() {
     if (!theme_) {
-      theme_ = useTheme_ && QIcon::hasThemeIcon(kThemeNames[index_]) ? QIcon::fromTheme(kThemeNames[index_])
-                                                                     : QIcon();
+      theme_ = useTheme_ && ThemeMayHaveCommandIcons() && QIcon::hasThemeIcon(kThemeNames[index_])
+                   ? QIcon::fromTheme(kThemeNames[index_])
+                   : QIcon();
     }
     return *theme_;
   }

@@ -109,9 +109,7 @@ void TMainForm::RestorePendingTab() {
       showNotice();
       return;
     }
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-    page.Text = text;
+    page.Text = JoinWithCrLf(lines);
     page.TextFile = tab.TextFile;
     page.Address.clear();
     ShowPageContent(pmTextFile, false);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "Message.h"
 #include "keyboard_layout.h"
@@ -110,7 +111,7 @@ void TMainForm::FormCreate() {
   SetHourglass(false);
   Busy = false;
   MainMemo->setFocus();
-  if (RussianKeyboard && QGuiApplication::platformName() == "xcb") LockRussianKeyboardLayout();
+  keyboardLockPending_ = RussianKeyboard && QGuiApplication::platformName() == "xcb";
 }
 
 void TMainForm::OpenModule(const std::string& path) {
@@ -310,10 +311,23 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
   return false;
 }
 
+void TMainForm::LockKeyboardIfPending() {
+  if (!keyboardLockPending_) return;
+  keyboardLockPending_ = false;
+  LockRussianKeyboardLayout();
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Paint:
+      // Right after the first paint of the main text, before anything is
+      // typed.
+      if (keyboardLockPending_ && watched == MainMemo->viewport())
+        QTimer::singleShot(0, this, &TMainForm::LockKeyboardIfPending);
+      return false;
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
+      LockKeyboardIfPending();
       return FilterKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
       return HistoryMouseButton(watched, static_cast<QMouseEvent*>(event));

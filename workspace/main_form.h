@@ -380,6 +380,10 @@ class TMainForm : public QMainWindow {
   // Messages met before the language was applied, in order; each makes its
   // text when it is shown.
   std::vector<std::function<void()>> pendingMessages_;
+  // The Russian keyboard layout is still to be locked: its round trips to
+  // the X server wait until the window has been painted once.
+  bool keyboardLockPending_ = false;
+  void LockKeyboardIfPending();
   bool hourglass_ = false;
   // Where the window system puts the client area inside the frame while
   // the window is normal; (0, 0) until it has been seen so (settings.cpp).

@@ -1,10 +1,11 @@
 // The results list beside the main text: a view over the current page's own
-// entries. The list keeps no copy of them, so showing a page with hundreds of
-// thousands of results costs no more than showing one with ten.
+// entries. The list keeps no copy of them, and every row has the same height,
+// so a row's place is computed from its number: showing a page with hundreds
+// of thousands of results costs no more than showing one with ten.
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
+#include <QAbstractItemView>
 #include <vector>
 
 #include "bible_page.h"
@@ -36,7 +37,10 @@ class TResultsModel : public QAbstractListModel {
   CodePage page_ = Cp1251Page();
 };
 
-class TResultsListBox : public QListView {
+// One column of entries, scrolled an entry at a time. Unlike a list view,
+// which keeps a position for every row and walks them all after each reset,
+// this view computes everything from the row height.
+class TResultsListBox : public QAbstractItemView {
   Q_OBJECT
 
  public:
@@ -60,13 +64,43 @@ class TResultsListBox : public QListView {
   QString EntryText(int row) const;
   int EntryCode(int row) const;
 
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void reset() override;
+
  signals:
   // The selection changed (sent by the list itself, so blocking the list's
   // signals silences it).
   void SelectionChanged();
 
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex& index) const override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+
  private:
+  // The height of every row and the width of the widest, as the delegate
+  // sizes the first entry; worked out again after a reset or a change of
+  // font or style.
+  QSize RowSize() const;
+  int FirstVisibleRow() const;
+  // Rows that fit whole in the viewport (at least one).
+  int FullyVisibleRows() const;
+  // The row under the viewport's `y`, outside 0..count()-1 above or below
+  // the entries.
+  int RowAtY(int y) const;
+
   TResultsModel* model_;
+  mutable QSize row_size_;  // empty: to be worked out
 };
 
 }  // namespace versana

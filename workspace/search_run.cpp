@@ -2,6 +2,7 @@
 // books, the results list and the colour rule of the found words.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
@@ -288,8 +289,13 @@ void TMainForm::ShowAllResults() {
     if (i > 0) text += "\r\n";
     text += reader.ListingLine(page.FoundVerses[i], CurrentReference);
   }
-  MainMemo->SetText(text);
+  // The strip goes, and the window settles to its size, while the main text
+  // still holds only its first lines: the long listing is then laid out
+  // once, at its final width, instead of again when the strip leaves.
+  // Nothing is painted in between, so what the user sees is the same.
   MessagePanel->hide();
+  if (QLayout* layout = centralWidget()->layout()) layout->activate();
+  MainMemo->SetText(text);
   MainMemo->SetCaretLine(0);
   MainMemo->SetCaretColumn(0);
   MainMemo->setFocus();

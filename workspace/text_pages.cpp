@@ -15,18 +15,6 @@
 #include "text_file.h"
 
 namespace versana {
-namespace {
-
-std::string JoinWithCrLf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  return text;
-}
-
-}  // namespace
 
 void TMainForm::OpenTextPage(const std::string& path) {
   // While a search runs, the page belongs to it.

@@ -133,6 +133,12 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char* argv[]) {
   sinceMain.start();
   if (argc == 3 && QString(argv[1]) == "--child") return RunChild(1, argv, argv[2]);
+  // For timing the child as a whole process with other tools:
+  // `startup_bench --write-settings FILE`, then `startup_bench --child FILE`.
+  if (argc == 3 && QString(argv[1]) == "--write-settings") {
+    QCoreApplication application(argc, argv);
+    return WriteSettings(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  }
 
   QCoreApplication application(argc, argv);
   QTemporaryDir dir;

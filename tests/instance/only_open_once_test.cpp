@@ -10,9 +10,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "display_name.h"
 
@@ -273,7 +275,10 @@ TEST(InstanceInProcessTest, TheWindowComesBackAsItWasBeforeMinimizing) {
   }
 }
 
-TEST(InstanceInProcessTest, OtherTalkOnTheSocketIsIgnored) {
+// What a caller says on the socket, as any local-socket client sends it (a
+// reader of an earlier version calls through Qt's local socket): only the
+// whole message calls the window, also when it comes in pieces.
+TEST(InstanceInProcessTest, OnlyTheWholeMessageOnTheSocketCallsTheWindow) {
   App();
   QTemporaryDir runtime;
   ASSERT_TRUE(runtime.isValid());
@@ -281,14 +286,39 @@ TEST(InstanceInProcessTest, OtherTalkOnTheSocketIsIgnored) {
   TOnlyOpenOnce first;
   first.UniqueString = "InProcessGuard";
   ASSERT_TRUE(first.Loaded());
-  QSignalSpy activated(&first, &TOnlyOpenOnce::Activate);
-  QLocalSocket stranger;
-  stranger.connectToServer(first.SocketPath());
-  ASSERT_TRUE(stranger.waitForConnected(kWaitMs));
-  stranger.write(QByteArray(4096, 'x'));
-  stranger.waitForBytesWritten(kWaitMs);
-  EXPECT_FALSE(activated.wait(500));
-  EXPECT_EQ(activated.count(), 0);
+  // Only this user may reach the socket.
+  EXPECT_EQ(QFileInfo(first.SocketPath()).permissions() & (QFile::ReadGroup | QFile::WriteGroup |
+                                                           QFile::ReadOther | QFile::WriteOther),
+            QFile::Permissions());
+  struct Case {
+    const char* what;
+    std::vector<QByteArray> parts;
+    bool activates;
+  };
+  const std::vector<Case> cases = {
+      {"other talk", {QByteArray(4096, 'x')}, false},
+      {"a beginning only", {"activ"}, false},
+      {"the message", {"activate\n"}, true},
+      {"the message in pieces", {"act", "ivate", "\n"}, true},
+      {"the message, then more", {"activate\nactivate\n"}, true},
+  };
+  for (const Case& c : cases) {
+    QSignalSpy activated(&first, &TOnlyOpenOnce::Activate);
+    QLocalSocket caller;
+    caller.connectToServer(first.SocketPath());
+    ASSERT_TRUE(caller.waitForConnected(kWaitMs)) << c.what;
+    for (const QByteArray& part : c.parts) {
+      caller.write(part);
+      caller.waitForBytesWritten(kWaitMs);
+      QTest::qWait(20);
+    }
+    if (c.activates) {
+      EXPECT_TRUE(activated.count() > 0 || activated.wait(kWaitMs)) << c.what;
+    } else {
+      EXPECT_FALSE(activated.wait(300)) << c.what;
+    }
+    EXPECT_LE(activated.count(), 1) << c.what;
+  }
 }
 
 }  // namespace
