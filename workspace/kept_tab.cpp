@@ -10,7 +10,7 @@ namespace {
 constexpr char kFormat[] = "1";
 constexpr char kSeparator = '|';
 constexpr char kListSeparator = ',';
-constexpr int kFieldCount = 15;
+constexpr int kFieldCount = 16;
 
 bool Plain(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -97,7 +97,8 @@ bool TKeptTab::operator==(const TKeptTab& other) const {
          UseDesiredFont == other.UseDesiredFont && sameWords(SearchWords, other.SearchWords) &&
          PhraseSearch == other.PhraseSearch && WholeWords == other.WholeWords &&
          CaseSensitive == other.CaseSensitive && SearchedBooks == other.SearchedBooks &&
-         TextFile == other.TextFile && Caption == other.Caption && Address == other.Address;
+         TextFile == other.TextFile && Caption == other.Caption && Address == other.Address &&
+         ParallelModuleFile == other.ParallelModuleFile;
 }
 
 TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
@@ -137,6 +138,7 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   }
   if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
   tab.Address = page.Address;
+  if (tab.What == TKeptTab::Passage) tab.ParallelModuleFile = page.ParallelModuleFile;
   return tab;
 }
 
@@ -159,7 +161,7 @@ std::string EncodeKeptTab(const TKeptTab& tab) {
       std::to_string(tab.Book), std::to_string(tab.Chapter), std::to_string(tab.FromVerse),
       std::to_string(tab.ToVerse), std::to_string(tab.CaretLine),
       std::to_string(tab.CaretColumn), flags, words, books, Escaped(tab.TextFile),
-      Escaped(tab.Caption), Escaped(tab.Address)};
+      Escaped(tab.Caption), Escaped(tab.Address), Escaped(tab.ParallelModuleFile)};
   std::string line;
   for (const std::string& field : fields) {
     if (!line.empty()) line += kSeparator;
@@ -206,7 +208,7 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
     }
   }
   if (!Unescaped(fields[12], tab.TextFile) || !Unescaped(fields[13], tab.Caption) ||
-      !Unescaped(fields[14], tab.Address))
+      !Unescaped(fields[14], tab.Address) || !Unescaped(fields[15], tab.ParallelModuleFile))
     return false;
   // A results page with nothing to search for could not be shown again.
   if (tab.What == TKeptTab::Results && tab.SearchWords.empty()) return false;

@@ -35,6 +35,8 @@ struct TKeptTab {
   std::string TextFile;  // the file a text page shows
   std::string Caption;   // UTF-8, as the tab showed it
   std::string Address;   // the address line's text, in the module's code page
+  // The module shown beside a passage page's own; empty: none.
+  std::string ParallelModuleFile;
 
   bool operator==(const TKeptTab& other) const;
 };

@@ -142,6 +142,9 @@ void TMainForm::RestorePendingTab() {
     return;
   }
   page.Text.clear();
+  // The module beside the passage comes back with it; one gone is
+  // reported and the passage shown alone.
+  page.ParallelModuleFile = tab.ParallelModuleFile;
   ShowPassage(tab.Book, tab.Chapter, tab.FromVerse, tab.ToVerse);
   // A place the module no longer has was reported by ShowPassage.
   if (page.Text.empty()) {

@@ -43,6 +43,11 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
   } cases[] = {
       {"a new page", TKeptTab()},
       {"a passage", Passage("/home/u/modules/rst/versana.ini", "RST Ин3:16", "\xc8\xed" "3:16")},
+      {"a passage beside another module", [] {
+         TKeptTab tab = Passage("/m/rst/versana.ini", "RST Ин3", "\xc8\xed" "3");
+         tab.ParallelModuleFile = "/m/kjv/versana.ini";
+         return tab;
+       }()},
       // Bytes of any code page, the separators, escapes and line breaks.
       {"odd bytes", Passage("/a|b%41,c d\r\n/\xff.ini", "Ἐν ἀρχῇ|%", "\xc5\xed\x20\xe1\xf1\xf7\xfe")},
       {"a search", results},

@@ -174,6 +174,28 @@ TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {
   EXPECT_EQ(Seen(), typed);
 }
 
+// With the place remembered, a tab read in two modules comes back so.
+TEST_F(ParallelTest, TheSecondModuleComesBackWithItsTabAfterARestart) {
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 3, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Исх 2");
+  form_->MemoPages->setCurrentIndex(0);
+  const View both = Seen();
+  ASSERT_FALSE(both.second.empty());
+  form_->close();
+  search_.reset();  // the old window's child goes with it
+  Start();
+  form_->resize(700, 500);
+  TakeMessages();
+  EXPECT_EQ(form_->Page().ParallelModuleFile, second_);
+  EXPECT_TRUE(form_->ParallelMemo->isVisible());
+  EXPECT_EQ(Seen(), both);
+  form_->MemoPages->setCurrentIndex(1);
+  EXPECT_TRUE(Seen().second.empty());
+}
+
 TEST_F(ParallelTest, EscOrTheSameCommandLeavesTheView) {
   form_->ShowPassage(1, 1, 2, 3);
   const View alone = Seen();
