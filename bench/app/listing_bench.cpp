@@ -22,6 +22,7 @@
 #include "ColMemo.h"
 #include "message_box.h"
 #include "reader_windows.h"
+#include "step_times.h"
 
 namespace {
 
@@ -31,40 +32,9 @@ constexpr int kResizeSteps = 10;
 constexpr int kScrollSteps = 10;
 constexpr int kPaints = 20;
 
-// Wall and CPU time of one measured step, in milliseconds. On a busy
-// machine the CPU time is the steadier figure: wall time also counts the
-// time the process waits for a core.
-struct Stopwatch {
-  Stopwatch() {
-    wall.start();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-  }
-  double CpuMs() const {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return (now.tv_sec - cpu.tv_sec) * 1e3 + (now.tv_nsec - cpu.tv_nsec) / 1e6;
-  }
-  QElapsedTimer wall;
-  timespec cpu{};
-};
-
-struct Times {
-  std::vector<double> wall;
-  std::vector<double> cpu;
-  void Add(const Stopwatch& watch) {
-    wall.push_back(watch.wall.nsecsElapsed() / 1e6);
-    cpu.push_back(watch.CpuMs());
-  }
-};
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void Report(const char* what, const Times& times, double target) {
-  const double wall = Median(times.wall);
-  const double cpu = Median(times.cpu);
+  const double wall = times.Wall();
+  const double cpu = times.Cpu();
   std::printf("%-40s wall median %7.2f ms (min %7.2f), CPU median %7.2f ms (min %7.2f), %zu runs; "
               "target %5.1f ms: %s\n",
               what, wall, *std::min_element(times.wall.begin(), times.wall.end()), cpu,

@@ -17,41 +17,11 @@
 
 #include "message_box.h"
 #include "reader_windows.h"
+#include "step_times.h"
 
 namespace {
 
 int runCount = 21;
-
-// Wall and CPU time of one step, in milliseconds; on a busy machine the
-// CPU time is the steadier figure.
-struct Stopwatch {
-  Stopwatch() {
-    wall.start();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-  }
-  double CpuMs() const {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return (now.tv_sec - cpu.tv_sec) * 1e3 + (now.tv_nsec - cpu.tv_nsec) / 1e6;
-  }
-  QElapsedTimer wall;
-  timespec cpu{};
-};
-
-struct Times {
-  std::vector<double> wall;
-  std::vector<double> cpu;
-  void Add(const Stopwatch& watch) {
-    wall.push_back(watch.wall.nsecsElapsed() / 1e6);
-    cpu.push_back(watch.CpuMs());
-  }
-  double Wall() const { return Median(wall); }
-  double Cpu() const { return Median(cpu); }
-  static double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-  }
-};
 
 void UntilPainted() {
   QApplication::processEvents();

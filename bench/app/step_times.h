@@ -1,0 +1,39 @@
+// Wall and CPU time of measured steps, in milliseconds, and their medians.
+// On a busy machine the CPU time is the steadier figure: wall time also
+// counts the time the process waits for a core.
+#pragma once
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <time.h>
+#include <vector>
+
+struct Stopwatch {
+  Stopwatch() {
+    wall.start();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  }
+  double CpuMs() const {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return (now.tv_sec - cpu.tv_sec) * 1e3 + (now.tv_nsec - cpu.tv_nsec) / 1e6;
+  }
+  QElapsedTimer wall;
+  timespec cpu{};
+};
+
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Times {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+  void Add(const Stopwatch& watch) {
+    wall.push_back(watch.wall.nsecsElapsed() / 1e6);
+    cpu.push_back(watch.CpuMs());
+  }
+  double Wall() const { return Median(wall); }
+  double Cpu() const { return Median(cpu); }
+};
