@@ -151,15 +151,15 @@ void TMainForm::AddWindowButtonClick() {
     MainMemo->SetText(NewPageNotice());
     MainMemo->SetCaretLine(0);
     MainMemo->SetCaretColumn(0);
+    // The page may have served a tab closed earlier: nothing of that tab
+    // (its search, its second module) comes into the new one.
     TBiblePage& page = *Pages[index];
+    page = TBiblePage();
     page.ModuleFile = Bible.ModuleFile;
     page.Book = book;
     page.Chapter = chapter;
     page.UseDesiredFont = useDesiredFont;
     page.Text = NewPageNotice();
-    page.Address.clear();
-    page.TextFile.clear();
-    page.PendingTab.clear();
     CurrentPage = index;
     ShowPageContent(pmPassage, false);
   } catch (const std::exception&) {

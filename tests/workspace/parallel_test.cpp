@@ -196,6 +196,23 @@ TEST_F(ParallelTest, TheSecondModuleComesBackWithItsTabAfterARestart) {
   EXPECT_TRUE(Seen().second.empty());
 }
 
+// A new tab opens on the notice alone, also where a closed tab that read
+// two modules left its page.
+TEST_F(ParallelTest, ANewTabDoesNotInheritAClosedTabsSecondModule) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Быт 2");
+  form_->PickParallelModule(second_);
+  form_->MemoPages->setCurrentIndex(0);
+  Press(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EQ(form_->MemoPages->count(), 1);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
+  EXPECT_EQ(form_->MainMemo->Text(), NewPageNotice());
+}
+
 TEST_F(ParallelTest, EscOrTheSameCommandLeavesTheView) {
   form_->ShowPassage(1, 1, 2, 3);
   const View alone = Seen();
