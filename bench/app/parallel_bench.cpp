@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "message_box.h"
+#include "bench_window.h"
 #include "reader_windows.h"
 #include "step_times.h"
 
@@ -44,20 +45,9 @@ int main(int argc, char* argv[]) {
   versana::SetMessageBoxHook([](const std::string&, versana::BoxKind) {});
   QTemporaryDir dir;
   versana::ReaderWindows windows;
-  if (!dir.isValid() ||
-      !versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, dir.path() + "/Versana.ini")) {
-    std::fprintf(stderr, "cannot create the reader's windows\n");
-    return 1;
-  }
-  versana::TMainForm& form = *windows.MainForm;
-  form.OpenModule(first);
-  if (!form.Bible.IsLoaded) {
-    std::fprintf(stderr, "%s is missing; build the target `modules` first\n", first.c_str());
-    return 1;
-  }
-  form.resize(1000, 700);
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
+  versana::TMainForm* shown = ShowBenchWindow(windows, dir, first);
+  if (shown == nullptr) return 1;
+  versana::TMainForm& form = *shown;
 
   const struct {
     const char* name;

@@ -16,6 +16,7 @@
 
 #include "crossref.h"
 #include "message_box.h"
+#include "bench_window.h"
 #include "reader_windows.h"
 
 namespace {
@@ -43,15 +44,9 @@ int main(int argc, char* argv[]) {
   });
   QTemporaryDir dir;
   versana::ReaderWindows windows;
-  if (!dir.isValid() ||
-      !versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, dir.path() + "/Versana.ini")) {
-    std::fprintf(stderr, "cannot create the reader's windows\n");
-    return 1;
-  }
-  versana::TMainForm& form = *windows.MainForm;
-  form.resize(1000, 700);
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
+  versana::TMainForm* shown = ShowBenchWindow(windows, dir, std::string());
+  if (shown == nullptr) return 1;
+  versana::TMainForm& form = *shown;
 
   // Tab 1: a results page of kEntries entries, as a search leaves it.
   form.AddWindowButtonClick();

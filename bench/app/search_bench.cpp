@@ -18,6 +18,7 @@
 
 #include "message_box.h"
 #include "qt1251.h"
+#include "bench_window.h"
 #include "reader_windows.h"
 
 namespace {
@@ -72,20 +73,9 @@ int main(int argc, char* argv[]) {
   });
   QTemporaryDir dir;
   versana::ReaderWindows windows;
-  if (!dir.isValid() ||
-      !versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, dir.path() + "/Versana.ini")) {
-    std::fprintf(stderr, "cannot create the reader's windows\n");
-    return 1;
-  }
-  versana::TMainForm& form = *windows.MainForm;
-  form.OpenModule(ModuleFile());
-  if (!form.Bible.IsLoaded) {
-    std::fprintf(stderr, "%s is missing; build the target `modules` first\n", ModuleFile().c_str());
-    return 1;
-  }
-  form.resize(1000, 700);
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
+  versana::TMainForm* shown = ShowBenchWindow(windows, dir, ModuleFile());
+  if (shown == nullptr) return 1;
+  versana::TMainForm& form = *shown;
   form.ShowPassage(1, 1, 1, versana::kWholeChapter);
   measuring = true;
 
