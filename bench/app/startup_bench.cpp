@@ -1,6 +1,6 @@
-// Start-up time: from the moment a reader process is started to the first
-// paint of its main text, with a module open at a remembered place, paired
-// run by run with a bare Qt main window with a text edit (bare_window, built
+// Start-up time: from the moment a reader process is started until the first
+// frame with its main text is drawn on the display (first_frame.h), with a
+// module open at a remembered place, paired run by run with a bare Qt main window with a text edit (bare_window, built
 // beside this bench). The parent starts both as child processes in turn,
 // alternating which goes first, and reports the medians and the median of
 // the pairs' ratios; the targets are under 300 ms and at most 1.3 times the
@@ -9,11 +9,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "first_frame.h"
 #include "module_list.h"
 #include "reader_windows.h"
 #include "settings_store.h"
@@ -29,37 +29,19 @@ QElapsedTimer sinceMain;
 // Milliseconds since main() began, for the child's own account.
 double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 
-// Ends the child right after the main text's first paint.
-class FirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, [] {
-        std::printf("painted\n");
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool seen_ = false;
-};
-
 // Prints, before "painted", the child's phases in milliseconds since main():
 // "phases APP WINDOWS SHOWN".
 int RunChild(int argc, char* argv[], const QString& settingsFile) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
+  versana::SetApplicationIcon();
   const double app = Now();
   versana::ReaderWindows windows;
   if (!versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, settingsFile)) return 2;
   const double created = Now();
-  FirstPaint firstPaint;
-  windows.MainForm->MainMemo->viewport()->installEventFilter(&firstPaint);
+  FirstFrame firstFrame(windows.MainForm->MainMemo->viewport(), windows.MainForm.get());
   windows.MainForm->show();
+  firstFrame.Watch();
   std::printf("phases %.2f %.2f %.2f\n", app, created, Now());
   std::fflush(stdout);
   return QApplication::exec();
