@@ -562,6 +562,20 @@ void TColorMemo::resizeEvent(QResizeEvent* event) {
   visible_lines_ = 0;
   QPlainTextEdit::resizeEvent(event);
   laid_out_blocks_ = 0;
+  LayOutView();
+}
+
+void TColorMemo::LayOutView() {
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const int linesBefore = document()->lineCount();
+  {
+    const QSignalBlocker quiet(layout);
+    const qreal bottom = viewport()->height() - contentOffset().y();
+    qreal y = 0;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && y <= bottom; block = block.next())
+      y += layout->blockBoundingRect(block).height();
+  }
+  if (document()->lineCount() != linesBefore) emit layout->documentSizeChanged(layout->documentSize());
 }
 
 void TColorMemo::changeEvent(QEvent* event) {

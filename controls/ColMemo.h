@@ -163,6 +163,9 @@ class TColorMemo : public QPlainTextEdit {
   // display lines.
   template <typename More>
   void LayOutPrefix(More more) const;
+  // Lays out the blocks in view, so that the first paint after a resize finds
+  // the scroll range settled and nothing is painted twice.
+  void LayOutView();
   // Lays out the blocks just above the view that keys reaching into it may
   // begin in.
   void LayOutAboveView();

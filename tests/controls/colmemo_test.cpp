@@ -418,6 +418,23 @@ TEST_F(ColMemoTest, LongTextIsLaidOutOnlyWhereNeededWithExactLineNumbers) {
   for (int i = 0; i < memo.RunCount(); ++i) EXPECT_EQ(memo.Runs()[i], runs[static_cast<std::size_t>(i)]) << i;
 }
 
+// A resize lays out what comes into view, so the paint that follows does not
+// move the scroll range, which would have the scroll bar painted again.
+TEST_F(ColMemoTest, APaintAfterAResizeFindsTheScrollRangeSettled) {
+  CountingMemo& memo = Shown(300, 200);
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "In the beginning was the Word, and the Word was with God.\r\n";
+  memo.SetText(text);
+  QApplication::processEvents();
+  for (const int width : {220, 380, 160}) {
+    memo.setGeometry(0, 0, width, 200);
+    const int maximum = memo.verticalScrollBar()->maximum();
+    QImage image(memo.size(), QImage::Format_ARGB32);
+    memo.render(&image);
+    EXPECT_EQ(memo.verticalScrollBar()->maximum(), maximum) << "width " << width;
+  }
+}
+
 TEST_F(ColMemoTest, VisibleLineCount) {
   TColorMemo hidden;
   hidden.SetText("a\r\nb");
