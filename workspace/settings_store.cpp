@@ -35,11 +35,15 @@ bool TSettingsStore::Close() {
 }
 
 QString TSettingsStore::StoredName(const std::string& name) const {
-  const QString wanted = NameText(name);
-  for (const QString& key : settings_->childKeys()) {
-    if (key.compare(wanted, Qt::CaseInsensitive) == 0) return key;
+  if (!names_) {
+    names_.emplace();
+    // The first of names differing only in case wins, as the keys come sorted.
+    for (const QString& key : settings_->childKeys()) {
+      const QString lower = key.toLower();
+      if (!names_->contains(lower)) names_->insert(lower, key);
+    }
   }
-  return QString();
+  return names_->value(NameText(name).toLower());
 }
 
 bool TSettingsStore::TryReadInteger(const std::string& name, int& value) const {
@@ -86,6 +90,7 @@ void TSettingsStore::Write(const std::string& name, const QVariant& value) {
     if (key != wanted && key.compare(wanted, Qt::CaseInsensitive) == 0) settings_->remove(key);
   }
   settings_->setValue(wanted, value);
+  if (names_) names_->insert(wanted.toLower(), wanted);
 }
 
 void TSettingsStore::WriteInteger(const std::string& name, int value) {

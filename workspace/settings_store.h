@@ -4,8 +4,10 @@
 // in memory and Unicode text in the file.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +65,9 @@ class TSettingsStore {
   void Write(const std::string& name, const QVariant& value);
 
   std::unique_ptr<QSettings> settings_;
+  // Stored names by their lower-case form, made at the first lookup: each
+  // read asked the whole key list again before.
+  mutable std::optional<QHash<QString, QString>> names_;
 };
 
 }  // namespace versana

@@ -141,6 +141,12 @@ TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(store.ReadString("FONTNAME"), "Courier");
   QSettings raw(path_, QSettings::IniFormat);
   EXPECT_EQ(raw.childKeys(), (QStringList{"FontCharset", "FontName"}));
+
+  // Names looked up once are known afterwards: a write in another case moves them.
+  store.WriteString("FONTNAME", "Times");
+  store.WriteInteger("NewValue", 7);
+  EXPECT_EQ(store.ReadString("FontName"), "Times");
+  EXPECT_EQ(store.ReadInteger("newvalue"), 7);
 }
 
 TEST(SettingsStoreLocationTest, TheDefaultStoreIsVersanaInTheUserConfigFolder) {
