@@ -16,11 +16,13 @@
 namespace versana {
 namespace {
 
-// Freedesktop names of the commands' pictures, by ImageIndex.
-const char* const kThemeNames[kImageCount] = {
+// Freedesktop names of the commands' pictures, by ImageIndex and
+// ExtraPicture.
+const char* const kThemeNames[kPictureCount] = {
     "help-contents",  "accessories-dictionary", "edit-find",    "insert-link",
     "edit-copy",      "preferences-desktop-font", "tab-new",    "tab-close",
-    "go-previous",    "go-next",                "view-list-details"};
+    "go-previous",    "go-next",                "view-list-details", "go-previous",
+    "go-next",        "view-dual"};
 
 const QColor kInk(40, 40, 48);
 const QColor kPaper(252, 252, 246);
@@ -48,6 +50,23 @@ void Arrow(QPainter& p, bool right) {
   p.setPen(QPen(kGreen.darker(140), 1.6));
   p.setBrush(kGreen);
   p.drawPolygon(arrow);
+}
+
+// A round arrow turning back (or on, mirrored): the way to a place read
+// before, told apart from the chapter arrows.
+void TurnArrow(QPainter& p, bool forward) {
+  QPainterPath bow;
+  bow.moveTo(25, 25);
+  bow.cubicTo(28, 14, 22, 7, 11, 9);
+  QPolygonF head;
+  head << QPointF(4, 10) << QPointF(13, 3) << QPointF(13, 16);
+  const QTransform mirror = forward ? QTransform(-1, 0, 0, 1, 32, 0) : QTransform();
+  p.setPen(QPen(kBlue, 3.2, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(mirror.map(bow));
+  p.setPen(QPen(kBlue.darker(140), 1.2));
+  p.setBrush(kBlue);
+  p.drawPolygon(mirror.map(head));
 }
 
 void Book(QPainter& p, const QRectF& r, const QColor& cover) {
@@ -150,6 +169,16 @@ void Draw(QPainter& p, int index) {
       break;
     case imChapterForward:
       Arrow(p, true);
+      break;
+    case pxHistoryBack:
+      TurnArrow(p, false);
+      break;
+    case pxHistoryForward:
+      TurnArrow(p, true);
+      break;
+    case pxParallel:  // two pages side by side
+      Sheet(p, QRectF(2, 4, 13, 24));
+      Sheet(p, QRectF(17, 4, 13, 24));
       break;
     case imPickBible:  // books on a shelf
       Book(p, QRectF(3, 6, 7, 23), QColor(150, 40, 40));
@@ -256,11 +285,13 @@ class CommandIconEngine : public QIconEngine {
 
 }  // namespace
 
+QIcon CommandIcon(int picture) { return QIcon(new CommandIconEngine(picture, true)); }
+
 QIcon DrawnIcon(int index) { return QIcon(new CommandIconEngine(index, false)); }
 
 TImageList MakeImageList() {
   TImageList images;
-  for (int i = 0; i < kImageCount; ++i) images.append(QIcon(new CommandIconEngine(i, true)));
+  for (int i = 0; i < kImageCount; ++i) images.append(CommandIcon(i));
   return images;
 }
 

@@ -23,12 +23,25 @@ enum ImageIndex {
   kImageCount = 11
 };
 
+// Pictures of the commands added beside ImageList1 (history, parallel
+// view), made the same way; they follow the list's indices.
+enum ExtraPicture {
+  pxHistoryBack = kImageCount,
+  pxHistoryForward,
+  pxParallel,
+  kPictureCount
+};
+
 using TImageList = QList<QIcon>;
 
 // All kImageCount pictures, in index order. Each is looked up in the theme
 // and drawn only when first shown, at the size it is shown; showing needs a
 // QGuiApplication.
 TImageList MakeImageList();
+
+// The picture of an ImageIndex or ExtraPicture: the theme's where the
+// desktop has one, otherwise drawn; made when first shown, as in the list.
+QIcon CommandIcon(int picture);
 
 // The picture drawn by the program itself, whatever the theme offers.
 QIcon DrawnIcon(int index);

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -58,7 +57,7 @@ void TMainForm::BuildParallelView() {
 
   ParallelButton = new QToolButton(Toolbar);
   ParallelButton->setObjectName("ParallelButton");
-  ParallelButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  ParallelButton->setIcon(CommandIcon(pxParallel));
   ParallelButton->setAutoRaise(true);
   ParallelButton->setFocusPolicy(Qt::NoFocus);
   ParallelButton->setMenu(ParallelMenu);

@@ -2,7 +2,6 @@
 // desktop keys, full screen, copying the selection.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QStyle>
 
 #include "copy_text.h"
 #include "main_form.h"
@@ -82,10 +81,10 @@ void TMainForm::BuildReadingCommands() {
   connect(HistoryBackMenu, &QAction::triggered, this, &TMainForm::HistoryBackClick);
   connect(HistoryForwardMenu, &QAction::triggered, this, &TMainForm::HistoryForwardClick);
   HistoryBackButton = HistoryButton(Toolbar, "HistoryBackButton",
-                                    style()->standardIcon(QStyle::SP_ArrowBack),
+                                    CommandIcon(pxHistoryBack),
                                     ChapterBackButton);
   HistoryForwardButton = HistoryButton(Toolbar, "HistoryForwardButton",
-                                       style()->standardIcon(QStyle::SP_ArrowForward),
+                                       CommandIcon(pxHistoryForward),
                                        ChapterBackButton);
   Toolbar->insertSeparator(ToolbarActionOf(Toolbar, ChapterBackButton));
   connect(HistoryBackButton, &QToolButton::clicked, this, &TMainForm::HistoryBackClick);

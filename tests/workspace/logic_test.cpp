@@ -258,7 +258,7 @@ TEST(KeyboardLayoutTest, FindsTheRussianGroup) {
 // The drawn pictures are made at whatever size is asked for, not blank,
 // with the style's own disabled look.
 TEST(IconsTest, DrawnPicturesComeAtTheSizeAskedFor) {
-  for (int index = 0; index < kImageCount; ++index) {
+  for (int index = 0; index < kPictureCount; ++index) {
     const QIcon icon = DrawnIcon(index);
     ASSERT_FALSE(icon.isNull()) << index;
     for (const int side : {16, 24, 37}) {
