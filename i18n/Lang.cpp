@@ -37,9 +37,13 @@ std::vector<std::string> TLanguage::CutLines(const std::string& value) const {
 
 void TLanguage::Translate() {
   if (OnBeforeTranslation) OnBeforeTranslation(this);
+  // The file is read once for all entries; one that cannot be read gives
+  // every entry an empty value, as each read would.
+  std::string bytes;
+  const bool readable = DefaultFileSystem().ReadAll(LanguageFile, bytes);
   for (const std::string& entry : Properties) {
     if (Trim(entry).empty()) continue;
-    const std::string value = ReadIniString(DefaultFileSystem(), LanguageFile, "Translations", entry, "");
+    const std::string value = readable ? FindIniValue(bytes, "Translations", entry, "") : std::string();
     ApplyEntry(entry, value);
   }
   if (OnAfterTranslation) OnAfterTranslation(this);
