@@ -83,12 +83,18 @@ void Draw(QPainter& p, int index) {
       p.setPen(QPen(kBlue.darker(140), 1.6));
       p.setBrush(kBlue);
       p.drawEllipse(QRectF(3, 3, 26, 26));
-      QFont font("DejaVu Sans");
-      font.setPixelSize(20);
-      font.setBold(true);
-      p.setFont(font);
-      p.setPen(Qt::white);
-      p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, "?");
+      // Strokes rather than a font's letter: a bold face would be looked up
+      // and read for it at the first paint of the toolbar.
+      QPainterPath hook;
+      hook.moveTo(11.5, 12.5);
+      hook.cubicTo(11.5, 7.0, 20.5, 7.0, 20.5, 12.0);
+      hook.cubicTo(20.5, 15.5, 16.0, 15.5, 16.0, 19.5);
+      p.setPen(QPen(Qt::white, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(hook);
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::white);
+      p.drawEllipse(QPointF(16, 24), 2.0, 2.0);
       break;
     }
     case imPassage: {  // an open book
@@ -135,16 +141,18 @@ void Draw(QPainter& p, int index) {
       Sheet(p, QRectF(12, 9, 16, 20));
       break;
     case imConfig: {  // a large and a small letter
-      QFont font("DejaVu Serif");
-      font.setBold(true);
-      font.setPixelSize(24);
-      p.setFont(font);
-      p.setPen(kInk);
-      p.drawText(QRectF(0, 2, 20, 28), Qt::AlignCenter, "A");
-      font.setPixelSize(15);
-      p.setFont(font);
-      p.setPen(kBlue);
-      p.drawText(QRectF(16, 10, 16, 20), Qt::AlignCenter, "a");
+      // Drawn in strokes, as the help's question mark.
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+      QPainterPath big;
+      big.moveTo(2.5, 28);
+      big.lineTo(10, 4.5);
+      big.lineTo(17.5, 28);
+      p.drawPath(big);
+      p.drawLine(QPointF(5.5, 20), QPointF(14.5, 20));
+      p.setPen(QPen(kBlue, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawEllipse(QPointF(23.5, 24.5), 3.6, 3.8);
+      p.drawLine(QPointF(27.5, 19.5), QPointF(27.5, 28.5));
       break;
     }
     case imAddWindow:
