@@ -2,14 +2,18 @@
 // order, then the event loop. No command-line arguments.
 #include <QApplication>
 
+#include "reader_style.h"
 #include "reader_windows.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
-  versana::SetApplicationIcon();
+  versana::SetDesktopEntry();
+  versana::SetReaderStyle();
   versana::ReaderWindows windows;
-  if (!versana::CreateReaderWindows(windows)) return 0;  // the running reader comes forward
+  if (!versana::CreateReaderWindows(windows, {}, {}, versana::DialogsMade::AfterFirstPaint))
+    return 0;  // the running reader comes forward
+  windows.MainForm->AfterFirstPaint(versana::SetApplicationIcon);
   windows.MainForm->show();
   return QApplication::exec();
 }

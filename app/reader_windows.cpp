@@ -14,28 +14,43 @@ void SetApplicationTitle() {
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
 }
 
+void SetDesktopEntry() { QGuiApplication::setDesktopFileName("versana"); }
+
 void SetApplicationIcon() {
   InitIconResource();
   QIcon icon;
-  // With its size given, a file is added without being read.
   for (int size : {16, 24, 32, 48, 64, 128, 256})
     icon.addFile(QString(":/icons/versana-%1.png").arg(size), QSize(size, size));
   QGuiApplication::setWindowIcon(icon);
-  QGuiApplication::setDesktopFileName("versana");
+  SetDesktopEntry();
 }
 
-bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolder,
-                         const QString& settingsFile) {
-  windows.MainForm = std::make_unique<TMainForm>(programFolder);
+namespace {
+
+void CreateDialogs(ReaderWindows& windows) {
   TMainForm& main = *windows.MainForm;
-  if (!main.CheckSingleInstance()) return false;
-  main.SettingsFile = settingsFile;
-  main.FormCreate();
   windows.SearchForm = std::make_unique<TSearchForm>(main.Bible, &main);
   windows.PassageForm = std::make_unique<TPassageForm>(main.Bible, &main);
   windows.PickBibleForm = std::make_unique<TPickBibleForm>(main.Bible, main.ProgramFolder, &main);
   windows.ConfigForm = std::make_unique<TConfigForm>(&main);
   windows.HelpForm = std::make_unique<THelpForm>(&main);
+  // Made after the language was applied, they take it now.
+  if (main.LanguageApplied) main.TranslateNewWindows();
+}
+
+}  // namespace
+
+bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolder,
+                         const QString& settingsFile, DialogsMade dialogs) {
+  windows.MainForm = std::make_unique<TMainForm>(programFolder);
+  TMainForm& main = *windows.MainForm;
+  if (!main.CheckSingleInstance()) return false;
+  main.SettingsFile = settingsFile;
+  main.FormCreate();
+  if (dialogs == DialogsMade::AfterFirstPaint)
+    main.AfterFirstPaint([&windows] { CreateDialogs(windows); });
+  else
+    CreateDialogs(windows);
   return true;
 }
 

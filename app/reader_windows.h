@@ -27,15 +27,26 @@ struct ReaderWindows {
 // The application's title before a language names it.
 void SetApplicationTitle();
 
-// The icon of every window (the desktop icon's PNG sizes, built in; each
-// size is read when first drawn) and the desktop entry the windows belong to.
+// The desktop entry the windows belong to; set before any window is made.
+void SetDesktopEntry();
+
+// The icon of every window (the desktop icon's PNG sizes, built in) and the
+// desktop entry. Reading the pictures takes a few milliseconds, so the
+// reader sets the icon after its first paint; a window shown before takes
+// it then.
 void SetApplicationIcon();
+
+// When the dialogs are made: with the main window, or once its text has
+// been painted for the first time (the reader's own start: nothing in them
+// is needed to see the window, and making them took a few milliseconds).
+enum class DialogsMade { AtOnce, AfterFirstPaint };
 
 // Creates every window. Returns false, with only the main window's design
 // built and nothing read, when another instance runs: that one has been
 // asked to come forward and this one ends. `settingsFile` empty: the
 // user's store; `programFolder` empty: the executable's folder.
 bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolder = {},
-                         const QString& settingsFile = {});
+                         const QString& settingsFile = {},
+                         DialogsMade dialogs = DialogsMade::AtOnce);
 
 }  // namespace versana

@@ -94,4 +94,12 @@ void TMainForm::ApplyLanguage(const std::string& path) {
   UseQtTranslation(code == "LanguageCode" ? std::string() : code);
 }
 
+void TMainForm::TranslateNewWindows() {
+  try {
+    Lang->Translate();
+  } catch (const std::exception&) {
+    // The same fault of the file was reported when the language was applied.
+  }
+}
+
 }  // namespace versana

@@ -317,13 +317,30 @@ void TMainForm::LockKeyboardIfPending() {
   LockRussianKeyboardLayout();
 }
 
+void TMainForm::AfterFirstPaint(std::function<void()> work) {
+  if (firstPaintDone_)
+    work();
+  else
+    afterFirstPaint_.push_back(std::move(work));
+}
+
+void TMainForm::FirstPaintDone() {
+  if (firstPaintDone_) return;
+  firstPaintDone_ = true;
+  LockKeyboardIfPending();
+  // Work may queue more work; that runs at once.
+  std::vector<std::function<void()>> work;
+  work.swap(afterFirstPaint_);
+  for (const auto& step : work) step();
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Paint:
       // Right after the first paint of the main text, before anything is
       // typed.
-      if (keyboardLockPending_ && watched == MainMemo->viewport())
-        QTimer::singleShot(0, this, &TMainForm::LockKeyboardIfPending);
+      if (!firstPaintDone_ && watched == MainMemo->viewport())
+        QTimer::singleShot(0, this, &TMainForm::FirstPaintDone);
       return false;
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:

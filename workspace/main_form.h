@@ -73,6 +73,11 @@ class TMainForm : public QMainWindow {
   void FormShow();
   void FormClose();
   void ExitMenuClick();
+  // Runs `work` once the main text has been painted for the first time, or
+  // at once when it has been: what the window need not wait for to be seen.
+  void AfterFirstPaint(std::function<void()> work);
+  // Translates windows made after the language was applied (language.cpp).
+  void TranslateNewWindows();
   // True when the key was consumed.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
   bool FormKeyPress(char32_t character);
@@ -384,6 +389,10 @@ class TMainForm : public QMainWindow {
   // the X server wait until the window has been painted once.
   bool keyboardLockPending_ = false;
   void LockKeyboardIfPending();
+  // Work waiting for the main text's first paint (AfterFirstPaint).
+  std::vector<std::function<void()>> afterFirstPaint_;
+  bool firstPaintDone_ = false;
+  void FirstPaintDone();
   bool hourglass_ = false;
   // Where the window system puts the client area inside the frame while
   // the window is normal; (0, 0) until it has been seen so (settings.cpp).

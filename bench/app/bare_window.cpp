@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   auto* edit = new QTextEdit(&window);
   edit->setPlainText("In the beginning God created the heaven and the earth.");
   window.setCentralWidget(edit);
-  window.resize(800, 600);
+  window.resize(kStartupWindowSize);
   FirstFrame firstFrame(edit->viewport(), &window);
   window.show();
   firstFrame.Watch();

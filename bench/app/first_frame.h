@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -23,6 +24,10 @@
 // From Xlib, declared here: its header's macros clash with Qt's event names.
 extern "C" int XSync(struct _XDisplay* display, int discard);
 #endif
+
+// Both children's window size: the frame drawn, and so the display's work,
+// is as large in each.
+inline const QSize kStartupWindowSize(1000, 700);
 
 class FirstFrame : public QObject {
  public:

@@ -15,6 +15,7 @@
 
 #include "first_frame.h"
 #include "module_list.h"
+#include "reader_style.h"
 #include "reader_windows.h"
 #include "settings_store.h"
 
@@ -34,10 +35,16 @@ double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 int RunChild(int argc, char* argv[], const QString& settingsFile) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
-  versana::SetApplicationIcon();
+  versana::SetDesktopEntry();
+  versana::SetReaderStyle();
   const double app = Now();
   versana::ReaderWindows windows;
-  if (!versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, settingsFile)) return 2;
+  if (!versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, settingsFile,
+                                    versana::DialogsMade::AfterFirstPaint))
+    return 2;
+  windows.MainForm->AfterFirstPaint(versana::SetApplicationIcon);
+  // The bare window's size, so that both frames are as large.
+  windows.MainForm->resize(kStartupWindowSize);
   const double created = Now();
   FirstFrame firstFrame(windows.MainForm->MainMemo->viewport(), windows.MainForm.get());
   windows.MainForm->show();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -270,6 +271,12 @@ class LanguageWindowsTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    CloseWindows();
+    SetMessageBoxHook({});
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+  }
+
+  void CloseWindows() {
     // Dialogs first: the main window holds them as its children.
     windows_.HelpForm.reset();
     windows_.ConfigForm.reset();
@@ -277,8 +284,24 @@ class LanguageWindowsTest : public ::testing::Test {
     windows_.PassageForm.reset();
     windows_.SearchForm.reset();
     windows_.MainForm.reset();
-    SetMessageBoxHook({});
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
+  }
+
+  // Every property the language file `file` translates holds its text.
+  static void ExpectEveryTranslationSet(const std::string& file) {
+    const std::string bytes = ReadBytes(file);
+    const std::vector<std::string> paths = SectionKeys(bytes, "Translations");
+    EXPECT_GE(paths.size(), 50u);
+    for (const std::string& path : paths) {
+      std::string propertyName;
+      QObject* object = WalkTranslationPath(path, propertyName);
+      ASSERT_NE(object, nullptr) << path << " names no control";
+      const PropertyAccess property = PropertyAccess::Find(object, propertyName);
+      ASSERT_EQ(property.Kind(), PropertyKind::kText) << path;
+      // The window's caption is the application title, set after them all.
+      if (SameText1251(path, "MainForm.Caption")) continue;
+      EXPECT_EQ(FromQt(property.Text()), FindIniValue(bytes, "Translations", path, ""))
+          << path << " was not set";
+    }
   }
 
   std::vector<QWidget*> Windows() const {
@@ -299,21 +322,24 @@ TEST_F(LanguageWindowsTest, EveryTranslationReachesAPropertyOfTheRealWindows) {
     windows_.MainForm->ApplyLanguage(file);
     EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_[0]);
     EXPECT_EQ(windows_.MainForm->LastLanguageFile, file);
-    const std::string bytes = ReadBytes(file);
-    const std::vector<std::string> paths = SectionKeys(bytes, "Translations");
-    EXPECT_GE(paths.size(), 50u);
-    for (const std::string& path : paths) {
-      std::string propertyName;
-      QObject* object = WalkTranslationPath(path, propertyName);
-      ASSERT_NE(object, nullptr) << path << " names no control";
-      const PropertyAccess property = PropertyAccess::Find(object, propertyName);
-      ASSERT_EQ(property.Kind(), PropertyKind::kText) << path;
-      // The window's caption is the application title, set after them all.
-      if (SameText1251(path, "MainForm.Caption")) continue;
-      EXPECT_EQ(FromQt(property.Text()), FindIniValue(bytes, "Translations", path, ""))
-          << path << " was not set";
-    }
+    ExpectEveryTranslationSet(file);
   }
+}
+
+// The reader makes its dialogs after the main window's first paint, when
+// the language has been applied already: they take it then.
+TEST_F(LanguageWindowsTest, DialogsMadeAfterTheFirstPaintTakeTheLanguageInForce) {
+  CloseWindows();
+  ASSERT_TRUE(CreateReaderWindows(windows_, folder_,
+                                  QString::fromStdString(folder_ + "settings/Versana.ini"),
+                                  DialogsMade::AfterFirstPaint));
+  EXPECT_EQ(windows_.SearchForm, nullptr);
+  EXPECT_EQ(SearchForm, nullptr);
+  windows_.MainForm->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return windows_.HelpForm != nullptr; }));
+  EXPECT_EQ(SearchForm, windows_.SearchForm.get());
+  EXPECT_EQ(HelpForm, windows_.HelpForm.get());
+  ExpectEveryTranslationSet(windows_.MainForm->Lang->LanguageFile);
 }
 
 TEST_F(LanguageWindowsTest, NoPlaceholderShowsOnceALanguageIsApplied) {

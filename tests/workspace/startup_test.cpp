@@ -1,8 +1,12 @@
 // Start-up: the module opened first, the help at the first show, and a
 // module that cannot be opened.
+#include <QApplication>
+#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
 #include "qt1251.h"
+#include "reader_style.h"
 #include "reader_windows.h"
 #include "reader_fixture.h"
 #include "settings_store.h"
@@ -47,6 +51,45 @@ TEST_F(StartupTest, TheWindowsCarryTheDesktopIcon) {
     EXPECT_GT(centreLeft.blue(), centreLeft.red()) << size;
   }
   EXPECT_EQ(QGuiApplication::desktopFileName(), "versana");
+}
+
+// Work that need not hold up the first frame (the reader's icon) runs once,
+// after the main text has been painted; asked for later, it runs at once.
+TEST_F(StartupTest, WorkAfterTheFirstPaintWaitsForIt) {
+  Start(false);
+  std::vector<std::string> done;
+  form_->AfterFirstPaint([&done] { done.push_back("first"); });
+  form_->AfterFirstPaint([&done] { done.push_back("second"); });
+  QApplication::processEvents();
+  EXPECT_TRUE(done.empty()) << "not shown yet";
+  ShowAndActivate();
+  EXPECT_TRUE(QTest::qWaitFor([&done] { return !done.empty(); }));
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+  form_->MainMemo->viewport()->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(done.size(), 2u) << "each runs once";
+  form_->AfterFirstPaint([&done] { done.push_back("later"); });
+  EXPECT_EQ(done.back(), "later");
+}
+
+// The reader's style draws every standard picture as its base style does;
+// the overflow buttons' pictures are only made when first drawn.
+TEST(ReaderStyleTest, StandardPicturesLookAsTheBaseStyleDrawsThem) {
+  const QString name = QApplication::style()->name();
+  TReaderStyle style(name);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(name));
+  ASSERT_NE(base, nullptr);
+  for (const QStyle::StandardPixmap picture :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_ArrowBack, QStyle::SP_TitleBarCloseButton}) {
+    const QIcon icon = style.standardIcon(picture);
+    ASSERT_FALSE(icon.isNull()) << picture;
+    EXPECT_EQ(icon.availableSizes(), base->standardIcon(picture).availableSizes()) << picture;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+      EXPECT_EQ(icon.pixmap(QSize(16, 16), mode).toImage(),
+                base->standardIcon(picture).pixmap(QSize(16, 16), mode).toImage())
+          << picture << " mode " << mode;
+  }
 }
 
 TEST_F(StartupTest, WithoutTheRussianModuleTheFirstModuleFolderIsOpened) {
