@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "memory_policy.h"
 #include "module_list.h"
 #include "reader_windows.h"
 #include "settings_store.h"
@@ -51,6 +52,7 @@ class FirstPaint : public QObject {
 // Prints, before "painted", the child's phases in milliseconds since main():
 // "phases APP WINDOWS SHOWN".
 int RunChild(int argc, char* argv[], const QString& settingsFile) {
+  versana::KeepLargeBuffers();
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
   const double app = Now();
