@@ -318,7 +318,15 @@ void TColorMemo::SetText(std::string text) {
   // the change; the caches hold the new text already then, and the new text
   // is painted in full afterwards anyway.
   replacing_text_ = true;
-  setPlainText(qtext_);
+  // The document is filled directly: QPlainTextEdit::setPlainText also sets
+  // the format of every character again afterwards, one more walk over a
+  // long text. What it does besides is done here: the caret at the start
+  // with nothing selected, the view at the top, the text not modified.
+  QTextDocument* doc = document();
+  doc->setPlainText(qtext_);
+  doc->setModified(false);
+  setTextCursor(QTextCursor(doc));
+  ensureCursorVisible();
   replacing_text_ = false;
 }
 

@@ -143,6 +143,31 @@ TEST_F(ColMemoTest, EveryKindOfLineBreakBecomesCrLfInTextAndLines) {
   EXPECT_EQ(memo.LineText(1), "b");
 }
 
+TEST_F(ColMemoTest, ANewTextStartsAtTheTopWithTheCaretAtTheStart) {
+  CountingMemo& memo = Shown(300, 120);
+  std::string first, second;
+  for (int i = 0; i < 200; ++i) {
+    first += "first " + std::to_string(i) + "\r\n";
+    second += "second " + std::to_string(i) + "\r\n";
+  }
+  memo.SetText(first);
+  memo.SetSel(100, 50);
+  memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  ASSERT_GT(memo.GetFirstVisibleLine(), 100);
+
+  memo.SetText(second);
+  QApplication::processEvents();
+  EXPECT_EQ(memo.SelStart(), 0);
+  EXPECT_EQ(memo.SelLength(), 0);
+  EXPECT_EQ(memo.textCursor().position(), 0);
+  EXPECT_EQ(memo.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 0);
+  EXPECT_EQ(memo.LineText(0), "second 0");
+  EXPECT_FALSE(memo.document()->isModified());
+  EXPECT_FALSE(memo.document()->isUndoAvailable());
+}
+
 TEST_F(ColMemoTest, CyrillicTextSurvivesTheRoundTrip) {
   std::string text;
   ASSERT_TRUE(Utf8ToCp1251("Бог есть любовь\r\nЁж", text));
