@@ -1,11 +1,13 @@
-// The reader: its title, the instance guard and the windows in their
-// order, then the event loop. No command-line arguments.
+// The reader: its memory policy, its title, the instance guard and the
+// windows in their order, then the event loop. No command-line arguments.
 #include <QApplication>
 
+#include "memory_policy.h"
 #include "reader_style.h"
 #include "reader_windows.h"
 
 int main(int argc, char* argv[]) {
+  versana::KeepLargeBuffers();
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
   versana::SetDesktopEntry();

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstring>
 
 #include "qt1251.h"
 #include "text1251.h"
@@ -263,40 +264,69 @@ void TColorMemo::SetTextCodePage(const CodePage& page) {
   text_dirty_ = true;
 }
 
-void TColorMemo::SetText(const std::string& text1251) {
+void TColorMemo::SetText(std::string text) {
   // The caches come from the text given rather than from the document: it
-  // holds the same characters, since each byte of the code page has a character of its
-  // own, and a long text is not walked again.
-  std::string text;
-  std::string lines;
-  std::vector<int> starts(1, 0);
-  text.reserve(text1251.size() + text1251.size() / 16);
-  lines.reserve(text1251.size());
-  // Whole lines are copied at once; only the line breaks are looked at.
-  const char* const begin = text1251.data();
-  const char* const end = begin + text1251.size();
-  for (const char* at = begin; at < end;) {
-    const char* stop = at;
-    while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
-    lines.append(at, static_cast<std::size_t>(stop - at));
-    text.append(at, static_cast<std::size_t>(stop - at));
+  // holds the same characters, since each byte of the code page has a
+  // character of its own, and a long text is not walked again. One pass
+  // finds the line breaks and converts each line straight into the
+  // document's text; the buffers keep their room from one text to the
+  // next, so a long text does not fault in fresh pages each time.
+  const std::size_t size = text.size();
+  if (getenv("NOREUSE") || !qtext_.isDetached()) qtext_ = QString();
+  qtext_.resize(static_cast<qsizetype>(size));
+  char16_t* const qbegin = reinterpret_cast<char16_t*>(qtext_.data());
+  char16_t* out = qbegin;
+  block_starts_.clear();
+  block_starts_.push_back(0);
+  const auto& table = code_page_.UnicodeTable();
+  const char* const begin = text.data();
+  const char* const end = begin + size;
+  bool crLfOnly = true;
+  int breaks = 0;
+  for (const char* at = begin;;) {
+    const char* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    if (lf == nullptr) lf = end;
+    const char* stop = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(lf - at)));
+    if (stop == nullptr) stop = lf;
+    for (const char* c = at; c < stop; ++c) *out++ = static_cast<char16_t>(table[static_cast<unsigned char>(*c)]);
     if (stop == end) break;
-    if (*stop == '\r' && stop + 1 < end && stop[1] == '\n') ++stop;
-    lines += '\n';
-    text += "\r\n";
-    starts.push_back(static_cast<int>(text.size()));
-    at = stop + 1;
+    const bool crLf = *stop == '\r' && stop + 1 == lf && lf != end;
+    crLfOnly = crLfOnly && crLf;
+    at = crLf ? lf + 1 : stop + 1;
+    *out++ = u'\n';
+    ++breaks;
+    // A line break counts as CR LF: one character more than the "\n".
+    block_starts_.push_back(static_cast<int>(out - qbegin) + breaks);
   }
-  const QString qtext = ToQt(lines, code_page_);
-  text_ = std::move(text);
-  qtext_ = qtext;
-  block_starts_ = std::move(starts);
+  qtext_.resize(out - qbegin);
+  if (crLfOnly) {
+    text_ = std::move(text);
+  } else {
+    text_.clear();
+    text_.reserve(size + static_cast<std::size_t>(breaks));
+    for (const char* at = begin; at < end; ++at) {
+      if (*at != '\r' && *at != '\n') {
+        text_ += *at;
+        continue;
+      }
+      text_ += "\r\n";
+      if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
+    }
+  }
   text_dirty_ = false;
   // Qt scrolls while it empties the document, before the document reports
   // the change; the caches hold the new text already then, and the new text
   // is painted in full afterwards anyway.
   replacing_text_ = true;
-  setPlainText(qtext);
+  // The document is filled directly: QPlainTextEdit::setPlainText also sets
+  // the format of every character again afterwards, one more walk over a
+  // long text. What it does besides is done here: the caret at the start
+  // with nothing selected, the view at the top, the text not modified.
+  QTextDocument* doc = document();
+  doc->setPlainText(qtext_);
+  doc->setModified(false);
+  setTextCursor(QTextCursor(doc));
+  ensureCursorVisible();
   replacing_text_ = false;
 }
 

@@ -34,8 +34,9 @@ class TColorMemo : public QPlainTextEdit {
   // The text as bytes of TextCodePage() with CR LF line breaks.
   std::string Text() const;
   // Replaces the text, bytes of TextCodePage(); CR LF, lone CR and lone LF all
-  // break lines.
-  void SetText(const std::string& text);
+  // break lines. A text handed over with std::move is kept as it is when all
+  // its line breaks are CR LF, without a copy.
+  void SetText(std::string text);
   // The code page of the bytes the control takes and gives: 1251 unless
   // the owner shows a module in another. Set it before the text; the text
   // shown is not converted again.

@@ -41,11 +41,19 @@ void TFoundVerseReader::GetPassage(bool showVerseNumbers, int book, int chapter,
 }
 
 std::string TFoundVerseReader::ListingLine(int code, std::string& reference) {
+  std::string line;
+  AppendListingLine(code, reference, line);
+  return line;
+}
+
+void TFoundVerseReader::AppendListingLine(int code, std::string& reference, std::string& out) {
   int book = 0, chapter = 0, verse = 0;
   SplitVerseCode(code, book, chapter, verse);
-  std::string text;
-  GetPassage(true, book, chapter, verse, verse, reference, text);
-  return bible_.FirstShortName[book] + std::to_string(chapter) + ":" + text;
+  GetPassage(true, book, chapter, verse, verse, reference, passage_);
+  out += bible_.FirstShortName[book];
+  out += std::to_string(chapter);
+  out += ':';
+  out += passage_;
 }
 
 }  // namespace versana

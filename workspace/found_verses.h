@@ -31,12 +31,15 @@ class TFoundVerseReader {
   // (FirstShortName and chapter), then the verse with its number, so the
   // line names its verse whatever the module's ShowVerseNumbers says.
   std::string ListingLine(int code, std::string& reference);
+  // The same line appended to `out`.
+  void AppendListingLine(int code, std::string& reference, std::string& out);
 
  private:
   TBible& bible_;
   int book_ = 0;  // the book in text_; 0 = none
   bool readable_ = false;
   TBookText text_;
+  std::string passage_;  // reused from verse to verse
 };
 
 }  // namespace versana

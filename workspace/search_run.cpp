@@ -287,7 +287,7 @@ void TMainForm::ShowAllResults() {
       std::min(static_cast<std::size_t>(ResultsListBox->count()), page.FoundVerses.size());
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) text += "\r\n";
-    text += reader.ListingLine(page.FoundVerses[i], CurrentReference);
+    reader.AppendListingLine(page.FoundVerses[i], CurrentReference, text);
   }
   // The strip goes, and the window settles to its size, while the main text
   // still holds only its first lines: the long listing is then laid out
@@ -295,7 +295,7 @@ void TMainForm::ShowAllResults() {
   // Nothing is painted in between, so what the user sees is the same.
   MessagePanel->hide();
   if (QLayout* layout = centralWidget()->layout()) layout->activate();
-  MainMemo->SetText(text);
+  MainMemo->SetText(std::move(text));
   MainMemo->SetCaretLine(0);
   MainMemo->SetCaretColumn(0);
   MainMemo->setFocus();
@@ -326,12 +326,12 @@ void TMainForm::ResultsListBoxClick() {
       for (std::size_t i = 0; i < selected.size(); ++i) {
         const int code = Page().FoundVerses.at(static_cast<std::size_t>(selected[i]));
         if (i > 0) text += "\r\n";
-        text += reader.ListingLine(code, CurrentReference);
+        reader.AppendListingLine(code, CurrentReference, text);
       }
     } catch (const std::exception&) {
       failed = true;
     }
-    MainMemo->SetText(text);
+    MainMemo->SetText(std::move(text));
     MainMemo->Tag = 0;
     MainMemo->SetCaretLine(0);
     MainMemo->SetCaretColumn(0);

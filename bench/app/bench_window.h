@@ -1,5 +1,6 @@
-// The reader's windows as the window benchmarks use them: settings in a
-// temporary folder, the main window shown at 1000 x 700, a module open.
+// The reader's windows as the window benchmarks use them: the reader's
+// memory policy, settings in a temporary folder, the main window shown at
+// 1000 x 700, a module open.
 #pragma once
 
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "memory_policy.h"
 #include "reader_windows.h"
 
 // Makes the windows in `windows` with their settings in `dir`, opens
@@ -14,6 +16,7 @@
 // window. Null, with the reason on stderr, when that cannot be done.
 inline versana::TMainForm* ShowBenchWindow(versana::ReaderWindows& windows,
                                            const QTemporaryDir& dir, const std::string& module) {
+  versana::KeepLargeBuffers();
   if (!dir.isValid() ||
       !versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, dir.path() + "/Versana.ini")) {
     std::fprintf(stderr, "cannot create the reader's windows\n");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "first_frame.h"
+#include "memory_policy.h"
 #include "module_list.h"
 #include "reader_style.h"
 #include "reader_windows.h"
@@ -33,6 +34,7 @@ double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 // Prints, before "painted", the child's phases in milliseconds since main():
 // "phases APP WINDOWS SHOWN".
 int RunChild(int argc, char* argv[], const QString& settingsFile) {
+  versana::KeepLargeBuffers();
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
   versana::SetDesktopEntry();

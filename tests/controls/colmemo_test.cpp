@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
@@ -98,6 +99,73 @@ TEST_F(ColMemoTest, PositionsCountLineBreaksAsCrLf) {
     EXPECT_EQ(memo.SelStart(), c.start) << c.start << "+" << c.length;
     EXPECT_EQ(memo.SelText(), c.selected) << c.start << "+" << c.length;
   }
+}
+
+// Each text after the one before in the same memo, so that what a longer
+// text left in the memo's buffers shows up in a shorter one.
+TEST_F(ColMemoTest, EveryKindOfLineBreakBecomesCrLfInTextAndLines) {
+  const struct {
+    const char* given;
+    const char* text;  // Text(): every break CR LF
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one\r\ntwo\r\nthree", "one\r\ntwo\r\nthree", {"one", "two", "three"}},
+      {"", "", {""}},
+      {"ab\r\n", "ab\r\n", {"ab", ""}},
+      {"\r\n", "\r\n", {"", ""}},
+      {"a\rb\nc", "a\r\nb\r\nc", {"a", "b", "c"}},
+      {"a\r\r\nb", "a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", "a\r\n\r\nb", {"a", "", "b"}},
+      {"x\r", "x\r\n", {"x", ""}},
+      {"\n\nz", "\r\n\r\nz", {"", "", "z"}},
+      {"last", "last", {"last"}},
+  };
+  TColorMemo memo;
+  for (const auto& c : cases) {
+    memo.SetText(c.given);
+    EXPECT_EQ(memo.Text(), c.text) << "given " << testing::PrintToString(std::string(c.given));
+    QStringList lines;
+    for (const std::string& line : c.lines) lines << QString::fromStdString(line);
+    EXPECT_EQ(memo.toPlainText(), lines.join('\n')) << testing::PrintToString(std::string(c.given));
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(memo.LineText(static_cast<int>(i)), c.lines[i])
+          << testing::PrintToString(std::string(c.given)) << " line " << i;
+  }
+  // A long text handed over whole and a short one after it.
+  std::string longText;
+  for (int i = 0; i < 2000; ++i) longText += "verse " + std::to_string(i) + "\r\n";
+  const std::string copy = longText;
+  memo.SetText(std::move(longText));
+  EXPECT_EQ(memo.Text(), copy);
+  EXPECT_EQ(memo.LineText(1999), "verse 1999");
+  memo.SetText("a\nb");
+  EXPECT_EQ(memo.toPlainText(), "a\nb");
+  EXPECT_EQ(memo.LineText(1), "b");
+}
+
+TEST_F(ColMemoTest, ANewTextStartsAtTheTopWithTheCaretAtTheStart) {
+  CountingMemo& memo = Shown(300, 120);
+  std::string first, second;
+  for (int i = 0; i < 200; ++i) {
+    first += "first " + std::to_string(i) + "\r\n";
+    second += "second " + std::to_string(i) + "\r\n";
+  }
+  memo.SetText(first);
+  memo.SetSel(100, 50);
+  memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  ASSERT_GT(memo.GetFirstVisibleLine(), 100);
+
+  memo.SetText(second);
+  QApplication::processEvents();
+  EXPECT_EQ(memo.SelStart(), 0);
+  EXPECT_EQ(memo.SelLength(), 0);
+  EXPECT_EQ(memo.textCursor().position(), 0);
+  EXPECT_EQ(memo.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(memo.GetFirstVisibleLine(), 0);
+  EXPECT_EQ(memo.LineText(0), "second 0");
+  EXPECT_FALSE(memo.document()->isModified());
+  EXPECT_FALSE(memo.document()->isUndoAvailable());
 }
 
 TEST_F(ColMemoTest, CyrillicTextSurvivesTheRoundTrip) {

@@ -1,0 +1,14 @@
+// How the reader's process hands memory back to the system.
+#pragma once
+
+namespace versana {
+
+// Has the C library keep the memory of large buffers freed (the text of a
+// long listing, its document, their copies) for the next ones instead of
+// returning it to the system at once and faulting fresh pages in again for
+// the next long text. Buffers up to 32 MiB come from the heap, and up to
+// 32 MiB free at its top stay mapped. Call once, before the windows are
+// made; without the GNU C library it does nothing.
+void KeepLargeBuffers();
+
+}  // namespace versana
