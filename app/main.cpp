@@ -3,19 +3,13 @@
 #include <QApplication>
 
 #include "memory_policy.h"
-#include "reader_style.h"
 #include "reader_windows.h"
 
 int main(int argc, char* argv[]) {
   versana::KeepLargeBuffers();
   QApplication application(argc, argv);
-  versana::SetApplicationTitle();
-  versana::SetDesktopEntry();
-  versana::SetReaderStyle();
   versana::ReaderWindows windows;
-  if (!versana::CreateReaderWindows(windows, {}, {}, versana::DialogsMade::AfterFirstPaint))
-    return 0;  // the running reader comes forward
-  windows.MainForm->AfterFirstPaint(versana::SetApplicationIcon);
+  if (!versana::PrepareReader(windows)) return 0;  // the running reader comes forward
   windows.MainForm->show();
   return QApplication::exec();
 }

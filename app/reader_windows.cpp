@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "reader_style.h"
+
 // Outside the namespace: the resource's initialiser is a global function.
 static void InitIconResource() { Q_INIT_RESOURCE(versana_icons); }
 
@@ -51,6 +53,17 @@ bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolde
     main.AfterFirstPaint([&windows] { CreateDialogs(windows); });
   else
     CreateDialogs(windows);
+  return true;
+}
+
+bool PrepareReader(ReaderWindows& windows, const std::string& programFolder,
+                   const QString& settingsFile) {
+  SetApplicationTitle();
+  SetDesktopEntry();
+  SetReaderStyle();
+  if (!CreateReaderWindows(windows, programFolder, settingsFile, DialogsMade::AfterFirstPaint))
+    return false;
+  windows.MainForm->AfterFirstPaint(SetApplicationIcon);
   return true;
 }
 

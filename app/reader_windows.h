@@ -49,4 +49,10 @@ bool CreateReaderWindows(ReaderWindows& windows, const std::string& programFolde
                          const QString& settingsFile = {},
                          DialogsMade dialogs = DialogsMade::AtOnce);
 
+// The reader's start up to showing its main window: title, desktop entry,
+// style, the windows (the dialogs after the first paint, as the icon).
+// False as CreateReaderWindows.
+bool PrepareReader(ReaderWindows& windows, const std::string& programFolder = {},
+                   const QString& settingsFile = {});
+
 }  // namespace versana

@@ -16,7 +16,6 @@
 #include "first_frame.h"
 #include "memory_policy.h"
 #include "module_list.h"
-#include "reader_style.h"
 #include "reader_windows.h"
 #include "settings_store.h"
 
@@ -36,15 +35,9 @@ double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 int RunChild(int argc, char* argv[], const QString& settingsFile) {
   versana::KeepLargeBuffers();
   QApplication application(argc, argv);
-  versana::SetApplicationTitle();
-  versana::SetDesktopEntry();
-  versana::SetReaderStyle();
   const double app = Now();
   versana::ReaderWindows windows;
-  if (!versana::CreateReaderWindows(windows, VERSANA_PROGRAM_DIR, settingsFile,
-                                    versana::DialogsMade::AfterFirstPaint))
-    return 2;
-  windows.MainForm->AfterFirstPaint(versana::SetApplicationIcon);
+  if (!versana::PrepareReader(windows, VERSANA_PROGRAM_DIR, settingsFile)) return 2;
   // The bare window's size, so that both frames are as large.
   windows.MainForm->resize(kStartupWindowSize);
   const double created = Now();
