@@ -324,6 +324,7 @@ void TMainForm::AfterFirstPaint(std::function<void()> work) {
     afterFirstPaint_.push_back(std::move(work));
 }
 
+// Also run before the first key, should one come before the first paint.
 void TMainForm::FirstPaintDone() {
   if (firstPaintDone_) return;
   firstPaintDone_ = true;
@@ -344,7 +345,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
-      LockKeyboardIfPending();
+      // A key before the first paint finds the work done that it may need
+      // (the dialogs) and the layout locked.
+      FirstPaintDone();
       return FilterKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
       return HistoryMouseButton(watched, static_cast<QMouseEvent*>(event));

@@ -1,6 +1,7 @@
 // Start-up: the module opened first, the help at the first show, and a
 // module that cannot be opened.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
@@ -54,7 +55,8 @@ TEST_F(StartupTest, TheWindowsCarryTheDesktopIcon) {
 }
 
 // Work that need not hold up the first frame (the reader's icon) runs once,
-// after the main text has been painted; asked for later, it runs at once.
+// after the main text has been painted or before a key that comes sooner;
+// asked for later, it runs at once.
 TEST_F(StartupTest, WorkAfterTheFirstPaintWaitsForIt) {
   Start(false);
   std::vector<std::string> done;
@@ -70,6 +72,15 @@ TEST_F(StartupTest, WorkAfterTheFirstPaintWaitsForIt) {
   EXPECT_EQ(done.size(), 2u) << "each runs once";
   form_->AfterFirstPaint([&done] { done.push_back("later"); });
   EXPECT_EQ(done.back(), "later");
+
+  // A key that comes before the first paint finds the work done.
+  form_.reset();
+  Start(false);
+  done.clear();
+  form_->AfterFirstPaint([&done] { done.push_back("first"); });
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(form_->MainMemo, &key);
+  EXPECT_EQ(done, (std::vector<std::string>{"first"}));
 }
 
 // The reader's style draws every standard picture as its base style does;
