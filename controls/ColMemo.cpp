@@ -272,7 +272,8 @@ void TColorMemo::SetText(std::string text) {
   // document's text; the buffers keep their room from one text to the
   // next, so a long text does not fault in fresh pages each time.
   const std::size_t size = text.size();
-  if (getenv("NOREUSE") || !qtext_.isDetached()) qtext_ = QString();
+  // A buffer shared with a copy handed out is left to it.
+  if (!qtext_.isDetached()) qtext_ = QString();
   qtext_.resize(static_cast<qsizetype>(size));
   char16_t* const qbegin = reinterpret_cast<char16_t*>(qtext_.data());
   char16_t* out = qbegin;
