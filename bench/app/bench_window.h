@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -34,4 +35,10 @@ inline versana::TMainForm* ShowBenchWindow(versana::ReaderWindows& windows,
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
   return &form;
+}
+
+// Handles the events now pending, the paints they cause included.
+inline void UntilPainted() {
+  QApplication::processEvents();
+  QApplication::processEvents();
 }

@@ -22,6 +22,7 @@
 #include "ColMemo.h"
 #include "message_box.h"
 #include "bench_window.h"
+#include "leak_suppressions.h"
 #include "reader_windows.h"
 #include "step_times.h"
 
@@ -43,18 +44,7 @@ void Report(const char* what, const Times& times, double target) {
               wall <= target ? "met" : cpu <= target ? "met in CPU time" : "MISSED");
 }
 
-// Handles the events now pending, the paints they cause included.
-void UntilPainted() {
-  QApplication::processEvents();
-  QApplication::processEvents();
-}
-
 }  // namespace
-
-// A sanitizer build reports what the desktop's own libraries keep until exit.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
-}
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -17,6 +17,7 @@
 
 #include "message_box.h"
 #include "bench_window.h"
+#include "leak_suppressions.h"
 #include "reader_windows.h"
 #include "step_times.h"
 
@@ -24,17 +25,7 @@ namespace {
 
 int runCount = 21;
 
-void UntilPainted() {
-  QApplication::processEvents();
-  QApplication::processEvents();
-}
-
 }  // namespace
-
-// A sanitizer build reports what the desktop's own libraries keep until exit.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
-}
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

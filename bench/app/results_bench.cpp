@@ -17,7 +17,9 @@
 #include "crossref.h"
 #include "message_box.h"
 #include "bench_window.h"
+#include "leak_suppressions.h"
 #include "reader_windows.h"
+#include "step_times.h"
 
 namespace {
 
@@ -25,16 +27,7 @@ constexpr int kEntries = 500000;
 constexpr int kRuns = 15;
 constexpr double kTargetMs = 16.0;
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
-
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
-}
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -19,7 +19,9 @@
 #include "message_box.h"
 #include "qt1251.h"
 #include "bench_window.h"
+#include "leak_suppressions.h"
 #include "reader_windows.h"
+#include "step_times.h"
 
 namespace {
 
@@ -28,11 +30,6 @@ constexpr double kRatioTarget = 1.5;
 constexpr double kEscTargetMs = 50.0;
 const char* const kTerm = "God";
 const char* const kSlowTerm = "the unto";
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // The module searched: the first argument, or the KJV beside the program.
 std::string moduleFile = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
@@ -52,11 +49,6 @@ void RunWindowSearch(versana::TMainForm& form, const char* term = kTerm, bool wh
 }
 
 }  // namespace
-
-// A sanitizer build reports what the desktop's own libraries keep until exit.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
-}
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -78,7 +70,6 @@ int main(int argc, char* argv[]) {
   versana::TMainForm& form = *shown;
   form.ShowPassage(1, 1, 1, versana::kWholeChapter);
   measuring = true;
-
 
   // The window: whole searches, with the longest wait between two turns of
   // the event loop.

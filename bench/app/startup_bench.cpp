@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "first_frame.h"
+#include "leak_suppressions.h"
 #include "memory_policy.h"
 #include "module_list.h"
 #include "reader_windows.h"
 #include "settings_store.h"
+#include "step_times.h"
 
 namespace {
 
@@ -78,11 +80,6 @@ bool TimeChild(const QString& program, const QStringList& arguments, Run& run) {
   return painted;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // A store that reopens the default module at Genesis 1.
 bool WriteSettings(const QString& file) {
   versana::TSettingsStore store(file);
@@ -108,11 +105,6 @@ bool WriteSettings(const QString& file) {
 }
 
 }  // namespace
-
-// A sanitizer build reports what the desktop's own libraries keep until exit.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
-}
 
 int main(int argc, char* argv[]) {
   sinceMain.start();
