@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace versana::fuzz {
 
@@ -30,6 +31,14 @@ class FuzzInput {
     std::string field(data_ + pos_, end - pos_);
     pos_ = end < size_ ? end + 1 : end;
     return field;
+  }
+
+  // Every field left, as a command line's arguments; none when the input is
+  // used up.
+  std::vector<std::string> Fields() {
+    std::vector<std::string> fields;
+    while (pos_ < size_) fields.push_back(Field());
+    return fields;
   }
 
   // Everything not consumed yet.

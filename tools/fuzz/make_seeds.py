@@ -115,6 +115,85 @@ def seeds():
     yield "fuzz_hot_spots", "markers", bytes([30, 31, 0, 2]) + b"see \x1eGen 1:1\x1f and \x1eJohn 3:16\x1f\r\nnext \x1eopen"
     yield "fuzz_hot_spots", "same_char", bytes([ord("|"), ord("|"), 0, 2]) + b"a |b| c |d"
 
+    # Kept tabs as the store holds them: a passage with a parallel module,
+    # a search with its words and books, a text page, a new page.
+    yield "fuzz_kept_tab", "passage", b"1|1|/m/kjv/versana.ini|43|3|16|18|2|5|1000||||John%203%3A16|Jn%203%3A16-18|/m/web/versana.ini"
+    yield "fuzz_kept_tab", "results", b"1|2|/m/r/versana.ini|1|1|1|1000|0|0|0011|+%E1%EE%E3,-%F2%FC%EC%E0|1,2,40|||%3Fbog|"
+    yield "fuzz_kept_tab", "text", b"1|4|/m/kjv/versana.ini|1|1|1|1000|7|0|1000|||readme.txt|Help||"
+    yield "fuzz_kept_tab", "empty", b"1|0|||1|1|1|1000|0|0|0000|||||"
+
+    # A bookmarks file: bookmarks, a comment, a line not understood, blank
+    # lines, a name in Cyrillic and bytes that are not UTF-8.
+    yield "fuzz_bookmarks", "file", (
+        "# Versana bookmarks\n"
+        "Psalm 23\t/home/u/kjv/versana.ini\t19\t23\t1\t3\n"
+        "\n"
+        "Ин 3:16\t/m/rst/versana.ini\t43\t3\t16\t16\n"
+        "a line by hand\n").encode() + b"caf\xe9\t/m/\xff/versana.ini\t1\t1\t1\t1000\r\n"
+
+    # Settings stores: a whole one, one with a broken line and odd values.
+    yield "fuzz_settings_store", "whole", (
+        "[General]\nFormWidth=800\nFormHeight=600\nMaximized=0\nFontSize=22\n"
+        "FontName=DejaVu Serif\nRememberLastPlace=1\nLastBible=/m/kjv/versana.ini\n"
+        "TabCount=2\nTab0=1|1|/m/kjv/versana.ini|1|1|1|1000|0|0|0000|||||\n"
+        "Language=\\x420\\x443\\x441\\x441\\x43a\\x438\\x439\n").encode()
+    yield "fuzz_settings_store", "broken", (
+        "[General]\nFormWidth=wide\nFontSize=12pt\n[Broken\nformwidth=12800\n"
+        "FONTNAME=Courier\nFormTop=$32\nFormHeight=\"300\"\nFormLeft=\n=x\n").encode()
+
+    # Language keys: the shipped file's start, and keys that walk the tree.
+    yield "fuzz_language_keys", "walk", crlf([
+        "[Translations]", "MainForm.Caption=Versana", " MainForm . MainMenu . FileItem .Caption = File",
+        "SearchForm.OkButton.Caption=OK", "mainform.searchbutton.Hint=Search", "Caption=x",
+        "NoForm.X.Caption=y", "; comment", "[Messages]", "A.B.C.D.E=z", "=empty"])
+    with open(os.path.join(HERE, "..", "..", "data", "lang", "english.lng"), encoding="utf-8") as f:
+        yield "fuzz_language_keys", "english", cp(f.read()[:4000])
+
+    # The importer's readers: byte 0 picks the reader (0 topics, 1 an OSIS
+    # reference, 2 a commentary, 3 a verse's notes), byte 1 the largest line.
+    arrow = "\u2192"
+    yield "fuzz_import_refs", "topics", bytes([0, 8]) + (
+        f"<entryFree n=\"A\"> <def> <lb/>{arrow} Son of Terah <ref osisRef=\"Gen.11.26\">Ge 11:26</ref>,"
+        "<ref osisRef=\"Gen.11.27\">27</ref> <lb/> INSTANCES OF <list> <item>Daniel "
+        "<ref osisRef=\"Dan.1.8\">Da 1:8</ref>,<ref osisRef=\"Dan.1.12\">12</ref></item> <item>"
+        "<ref osisRef=\"Jer.35.6-Jer.35.14\">Jer 35:6-14</ref></item> <item>See "
+        "<ref target=\"Nave:TEMPERANCE\">TEMPERANCE</ref></item> </list></def>").encode()
+    for name, ref in [("osis_range", "1Cor.13.4-1Cor.13.7"), ("osis_chapter", "Gen.12-Gen.13"),
+                      ("osis_bad", "Gen.99999.1")]:
+        yield "fuzz_import_refs", name, bytes([1, 0]) + ref.encode()
+    yield "fuzz_import_refs", "commentary", bytes([2, 0]) + (
+        "<div/> <title type=\"x-s\">Book Introduction - Genesis</title> <reference osisRef=\"mt 19:4-6\">"
+        "</reference> <hi type=\"bold\">beginning</hi> <reference osisRef=\"joh 1:1\">John 1:1</reference>"
+        "<reference osisRef=\"lu 15:4 lu 15:6 lu 15:32\">Luke 15:4,6,32</reference>"
+        "<reference osisRef=\"Scofield:Mt 4:8\">Matthew 4:8</reference>").encode()
+    yield "fuzz_import_refs", "notes", bytes([3, 0]) + (
+        "God<note placement=\"foot\">a note</note>created a<note>x</note><note>y</note>b "
+        "way<note type=\"crossReference\"><reference subType=\"x-origin\" type=\"annotateRef\">1:2 "
+        "</reference><reference>See Isaiah 40:3\u2013" "5; Gen 1:1 &amp; 2:4</reference></note>. "
+        "<notes>kept</notes> a<note>unclosed").encode()
+
+    yield "fuzz_encode1251", "mixed", "Бытие æ Æ é \u2010 \u200b <b> א \u2192 ΑΩ".encode() + b" \xff\xc3"
+    yield "fuzz_encode1251", "plain", b"In the beginning God created the heaven and the earth."
+
+    for name, args in [("import", ["--strict", "KJV", "kjv"]),
+                       ("xref", ["--xref", "engWEB2015eb", "Nave", "Scofield", "x.dat"]),
+                       ("list", ["--list"]), ("bad", ["--force", "KJV", "kjv"])]:
+        yield "fuzz_import_options", name, SEP.join(a.encode() for a in args)
+
+    # versana-cli: byte 0 bit 0 set resolves the first argument as
+    # --module does; otherwise the arguments are a whole command line.
+    for name, args in [("passage", ["--module", "kjv", "passage", "Gen", "1", "1", "1000"]),
+                       ("ref", ["ref", "Gen", "1:2"]),
+                       ("search", ["--module", "mine", "search", "--phrase", "--books", "1-2,2",
+                                   "--exclude", "form", "the", "beginning"]),
+                       ("xref", ["--xref", "xref.dat", "xref", "1", "1"]),
+                       ("parallel", ["--module", "kjv/versana.ini", "parallel", "mine", "Jn", "1"]),
+                       ("modules", ["modules", "kjv/"]), ("help", ["--help"])]:
+        yield "fuzz_cli", name, bytes([0]) + SEP.join(a.encode() for a in args)
+    for name, arg in [("resolve_name", "mine"), ("resolve_folder", "kjv/"),
+                      ("resolve_file", "kjv/versana.ini")]:
+        yield "fuzz_cli", name, bytes([1]) + arg.encode()
+
 
 def main():
     for target, name, data in seeds():
