@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "display_name.h"
+#include "private_folder.h"
 
 namespace versana {
 namespace {
@@ -64,8 +65,7 @@ struct TOnlyOpenOnce::State {
 namespace {
 
 // Fills `address` with `path`; false when the path does not fit.
-bool LocalAddress(const QString& path, sockaddr_un& address) {
-  const QByteArray name = QFile::encodeName(path);
+bool LocalAddress(const QByteArray& name, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
   address.sun_family = AF_UNIX;
   if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
@@ -134,8 +134,7 @@ enum class LockResult { Held, HeldElsewhere, Unavailable };
 // Opens and locks `path` without waiting; `fd` keeps the open file when the
 // lock is held. The file itself stays: removing it while held would let
 // two starts lock two different files.
-LockResult LockFile(const QString& path, int& fd) {
-  const QByteArray name = QFile::encodeName(path);
+LockResult LockFile(const QByteArray& name, int& fd) {
   fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return LockResult::Unavailable;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
@@ -171,19 +170,25 @@ QString TOnlyOpenOnce::InstanceName(const QString& unique_string) {
          QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex().left(32));
 }
 
-QString TOnlyOpenOnce::InstanceFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder;
-}
+QString TOnlyOpenOnce::InstanceFolder() { return QFile::decodeName(GuardFolder()); }
 
 QString TOnlyOpenOnce::SocketPath() const {
-  return InstanceFolder() + "/" + InstanceName(UniqueString) + ".socket";
+  const QByteArray folder = GuardFolder();
+  if (folder.isEmpty()) return QString();
+  return QFile::decodeName(folder + "/" + InstanceName(UniqueString).toLatin1() + ".socket");
 }
 
 bool TOnlyOpenOnce::Loaded() {
   if (UniqueString.isEmpty()) UniqueString = QCoreApplication::applicationName();
-  const QString base = InstanceFolder() + "/" + InstanceName(UniqueString);
+  QByteArray why;
+  const QByteArray folder = GuardFolder(&why);
+  if (folder.isEmpty()) {
+    // Never a folder others can write: without one, no guard at all.
+    std::fprintf(stderr, "%s: %s\n", QFile::encodeName(QCoreApplication::applicationName()).constData(),
+                 why.constData());
+    return true;
+  }
+  const QByteArray base = folder + "/" + InstanceName(UniqueString).toLatin1();
   switch (LockFile(base + ".lock", state_->lock)) {
     case LockResult::Held:
       Listen(base + ".socket");
@@ -198,7 +203,7 @@ bool TOnlyOpenOnce::Loaded() {
   return false;
 }
 
-void TOnlyOpenOnce::Listen(const QString& socket_path) {
+void TOnlyOpenOnce::Listen(const QByteArray& socket_path) {
   // Without the socket this instance still runs; it just cannot be called
   // to the front.
   sockaddr_un address;
@@ -234,7 +239,7 @@ void TOnlyOpenOnce::AcceptConnections() {
   }
 }
 
-void TOnlyOpenOnce::SignalRunningInstance(const QString& socket_path) {
+void TOnlyOpenOnce::SignalRunningInstance(const QByteArray& socket_path) {
   // The signal is not waited for beyond a short time: when the first
   // instance does not answer, this one still ends.
   sockaddr_un address;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -30,9 +31,11 @@ class TOnlyOpenOnce : public QObject {
   // IsAppVisible, raises and activates it. Null does nothing.
   void BringToFront(QWidget* window) const;
 
-  // The socket a second start calls, in the user's runtime folder; its name
-  // holds UniqueString and the display, reduced to letters, digits, "-" and
-  // "_" (the lock file sits beside it with ".lock").
+  // The socket a second start calls, in a folder only this user can write
+  // (see GuardFolder: the runtime folder, else one in the user's cache
+  // folder; empty when there is none, and the guard then stays off); its
+  // name holds UniqueString and the display, reduced to letters, digits, "-"
+  // and "_" (the lock file sits beside it with ".lock").
   QString SocketPath() const;
   static QString InstanceName(const QString& unique_string);
   static QString InstanceFolder();
@@ -42,9 +45,9 @@ class TOnlyOpenOnce : public QObject {
   void Activate();
 
  private:
-  void Listen(const QString& socket_path);
+  void Listen(const QByteArray& socket_path);
   void AcceptConnections();
-  static void SignalRunningInstance(const QString& socket_path);
+  static void SignalRunningInstance(const QByteArray& socket_path);
 
   struct State;
   std::unique_ptr<State> state_;

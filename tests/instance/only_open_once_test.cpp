@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "display_name.h"
+#include "private_folder.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace versana {
 namespace {
@@ -200,6 +205,151 @@ TEST_F(InstanceTest, NamesCannotLeaveTheRuntimeFolder) {
     EXPECT_FALSE(entry.isDir()) << entry.fileName().toStdString();
     EXPECT_TRUE(entry.fileName().startsWith("______escape_x-")) << entry.fileName().toStdString();
   }
+}
+
+// The guard's folder when the runtime folder cannot be used. The shared
+// folder stands for /tmp: anyone may write there, and Qt's own fallback for
+// a missing runtime folder ends in it when its private folder there is taken.
+class GuardFolderTest : public ::testing::Test {
+ protected:
+  enum Runtime { kPrivate, kWorldWritable, kUnset, kLinkToPrivate, kGroupReadable };
+  enum Cache { kMakeable, kExistingOpen, kUnmakeable };
+  enum Expected { kTheRuntime, kTheCache, kNone };
+
+  void SetUp() override {
+    App();
+    ASSERT_TRUE(root_.isValid());
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR", "HOME"})
+      saved_.emplace_back(name, qgetenv(name));
+    shared_ = root_.path() + "/shared";
+    ASSERT_TRUE(QDir().mkpath(shared_));
+    ::chmod(QFile::encodeName(shared_).constData(), 01777);
+    // Qt's runtime fallback in the shared folder is taken (here by a file).
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    QFile taken(shared_ + "/runtime-" + QString::fromLocal8Bit(user->pw_name));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    qputenv("TMPDIR", QFile::encodeName(shared_));
+  }
+
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    }
+  }
+
+  QString Folder(const QString& name, mode_t mode) {
+    const QString path = root_.path() + "/" + name;
+    EXPECT_TRUE(QDir().mkpath(path));
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+  }
+
+  QTemporaryDir root_;
+  QString shared_;
+  std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+TEST_F(GuardFolderTest, TheLockIsNeverWhereAnotherUserCanWrite) {
+  const struct {
+    const char* what;
+    Runtime runtime;
+    Cache cache;
+    Expected expected;
+  } cases[] = {
+      {"a private runtime folder", kPrivate, kMakeable, kTheRuntime},
+      {"a runtime folder anyone can write", kWorldWritable, kMakeable, kTheCache},
+      {"a runtime folder others can read", kGroupReadable, kMakeable, kTheCache},
+      {"no runtime folder", kUnset, kMakeable, kTheCache},
+      {"a runtime folder that is a link", kLinkToPrivate, kMakeable, kTheCache},
+      {"no runtime folder, an open cache folder", kUnset, kExistingOpen, kNone},
+      {"no runtime folder, no cache folder", kUnset, kUnmakeable, kNone},
+      {"a shared runtime folder, no cache folder", kWorldWritable, kUnmakeable, kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString base = root_.path() + "/" + QString::number(&c - cases);
+    QString runtime;
+    switch (c.runtime) {
+      case kPrivate: runtime = Folder(base + "-run", 0700); break;
+      case kWorldWritable: runtime = Folder(base + "-run", 01777); break;
+      case kGroupReadable: runtime = Folder(base + "-run", 0750); break;
+      case kLinkToPrivate:
+        runtime = base + "-run-link";
+        ASSERT_TRUE(QFile::link(Folder(base + "-run", 0700), runtime));
+        break;
+      case kUnset: break;
+    }
+    if (runtime.isEmpty())
+      qunsetenv("XDG_RUNTIME_DIR");
+    else
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // The cache folder does not exist yet: the guard makes it, parents too.
+    const QString cache = base + "-home/.cache";
+    qunsetenv("XDG_CACHE_HOME");
+    qputenv("HOME", QFile::encodeName(base + "-home"));
+    if (c.cache == kUnmakeable) {
+      QFile blocker(base + "-home");
+      ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the home folder should be
+    }
+
+    if (c.cache == kExistingOpen) {
+      // The guard's own cache folder, found open to all (made so by
+      // someone else, or by hand): it is not taken over.
+      const QByteArray made = GuardFolder();
+      ASSERT_TRUE(QFile::decodeName(made).startsWith(cache)) << made.toStdString();
+      ASSERT_EQ(::chmod(made.constData(), 0777), 0);
+    }
+    QByteArray why;
+    const QByteArray folder = GuardFolder(&why);
+
+    const QString found = QFile::decodeName(folder);
+    EXPECT_EQ(TOnlyOpenOnce::InstanceFolder().toStdString(), found.toStdString());
+    switch (c.expected) {
+      case kTheRuntime:
+        EXPECT_EQ(found.toStdString(), runtime.toStdString());
+        break;
+      case kTheCache: {
+        EXPECT_TRUE(found.startsWith(cache + "/versana-instance-")) << found.toStdString();
+        struct stat info;
+        ASSERT_EQ(::lstat(folder.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        break;
+      }
+      case kNone:
+        EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+        EXPECT_TRUE(why.contains("running without the guard")) << why.toStdString();
+        EXPECT_TRUE(TOnlyOpenOnce().SocketPath().isEmpty());
+        break;
+    }
+    EXPECT_FALSE(found.startsWith(shared_)) << found.toStdString();
+  }
+}
+
+// Without a private folder the reader runs without the guard, says so, and
+// leaves nothing in the shared folder.
+TEST_F(GuardFolderTest, WithoutAPrivateFolderEveryStartRunsAndSaysSo) {
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Folder("open-run", 01777)));
+  QFile blocker(root_.path() + "/not-a-home");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  qputenv("HOME", QFile::encodeName(blocker.fileName()));
+  qunsetenv("XDG_CACHE_HOME");
+  for (int start = 0; start < 2; ++start) {
+    QProcess probe;
+    probe.start(INSTANCE_PROBE, {"VersanaUniqueString"});
+    ASSERT_TRUE(probe.waitForStarted(kWaitMs));
+    ASSERT_TRUE(probe.waitForReadyRead(kWaitMs));
+    EXPECT_EQ(probe.readAllStandardOutput(), "first\n") << "start " << start;
+    probe.closeWriteChannel();
+    ASSERT_TRUE(probe.waitForFinished(kWaitMs));
+    EXPECT_TRUE(probe.readAllStandardError().contains("running without the guard"));
+  }
+  EXPECT_EQ(QDir(shared_).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 1);
+  EXPECT_TRUE(QDir(root_.path() + "/open-run").isEmpty());
 }
 
 TEST(InstanceNameTest, IsAPlainFileNameOfBoundedLength) {
