@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (resolveOnly) {
     const std::string argument = args.empty() ? std::string() : args.front();
-    const std::string file = cli::ResolveModuleArgument(argument, program, std::string(std::getenv("XDG_DATA_HOME")) + "/versana/");
+    const std::string user = std::string(std::getenv("XDG_DATA_HOME")) + "/versana/";
+    const std::string file = cli::ResolveModuleArgument(argument, program, user);
     if (!file.empty() && ::access(file.c_str(), R_OK) != 0) fuzz::Fail("resolved to a file that is not there");
     return 0;
   }

@@ -4,7 +4,9 @@
 // reader; the rest is the markup.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fuzz_input.h"
@@ -25,8 +27,11 @@ void Topics(const std::string& entry, std::size_t maxPlaces) {
       if (ParseOsisRef(ref, place)) places.push_back(place);
     }
     const std::vector<XrefPair> pairs = TopicLinePairs(places, maxPlaces);
-    if (places.size() > maxPlaces && !pairs.empty()) fuzz::Fail("a broad line gave pairs");
-    if (pairs.size() > places.size() * places.size()) fuzz::Fail("more pairs than places allow");
+    // A place met twice counts once.
+    std::set<std::tuple<std::string, int, int>> distinct;
+    for (const XrefPlace& place : places) distinct.emplace(place.Osis, place.Chapter, place.Verse);
+    if (distinct.size() > maxPlaces && !pairs.empty()) fuzz::Fail("a broad line gave pairs");
+    if (pairs.size() * 2 > distinct.size() * distinct.size()) fuzz::Fail("more pairs than places allow");
   }
 }
 
