@@ -14,6 +14,7 @@
 #include "message_box.h"
 #include "qt1251.h"
 #include "qt_translation.h"
+#include "shown_path.h"
 #include "string_procs.h"
 #include "text1251.h"
 
@@ -35,7 +36,7 @@ void ShowTitlesToWindowSystem() {
 }  // namespace
 
 void TMainForm::BuildLanguageMenu() {
-  const QFileInfoList files = QDir(ToQt(ProgramFolder))
+  const QFileInfoList files = QDir(PathToQt(ProgramFolder))
                                   .entryInfoList({"*.lng"}, QDir::Files | QDir::Hidden | QDir::System,
                                                  QDir::Name);
   if (files.isEmpty()) {
@@ -54,7 +55,7 @@ void TMainForm::BuildLanguageMenu() {
 
 void TMainForm::LangMenuClick(QAction* item) {
   if (item == nullptr || item == LangMenu->menuAction() || !item->data().isValid()) return;
-  ApplyLanguage(FromQt(item->data().toString()));
+  ApplyLanguage(PathFromQt(item->data().toString()));
 }
 
 void TMainForm::LoadLanguageKeys(const std::string& path) {
@@ -62,7 +63,7 @@ void TMainForm::LoadLanguageKeys(const std::string& path) {
   // stay, and so does the file its messages come from.
   std::vector<std::string> keys;
   if (!ReadLanguageKeys(DefaultFileSystem(), path, keys))
-    throw std::runtime_error("Cannot open file " + path);
+    throw std::runtime_error("Cannot open file " + ShownPath(path));
   Lang->Properties = std::move(keys);
 }
 

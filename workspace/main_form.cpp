@@ -17,6 +17,7 @@
 #include "module_list.h"
 #include "program_folder.h"
 #include "qt1251.h"
+#include "shown_path.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
 
@@ -27,7 +28,7 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 bool FileExists(const std::string& path) {
-  return !path.empty() && QFileInfo(ToQt(path)).isFile();
+  return !path.empty() && QFileInfo(PathToQt(path)).isFile();
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 }
 
 std::string ExecutableFolder() {
-  std::string folder = FromQt(QCoreApplication::applicationDirPath());
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
+  // File-system bytes, as the system names the folder: a folder named in
+  // any script, or in bytes that are no text at all, is opened as it is.
+  return ExecutableFolderOfProcess();
 }
 
 TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(programFolder) {
@@ -120,13 +121,14 @@ void TMainForm::OpenModule(const std::string& path) {
     LoadModuleFont(Bible);
   } catch (const std::exception& error) {
     Bible.IsLoaded = false;
-    const std::string text = Message("CannotOpenModule") + " " + path + ": " + error.what();
+    const std::string text =
+        Message("CannotOpenModule") + " " + ShownPath(path) + ": " + error.what();
     // Before the first show the language is not applied yet; the message
     // waits for it so the reader sees it in the reader's language.
     if (LanguageApplied)
       ShowMessageBox(text, BoxKind::Error);
     else
-      startError_ = path + ": " + error.what();
+      startError_ = ShownPath(path) + ": " + error.what();
   }
 }
 
@@ -143,7 +145,7 @@ CodePage TMainForm::ModuleTextPage() const {
 
 void TMainForm::FormShow() {
   if (!LanguageApplied) {
-    if (!LastLanguageFile.empty() && QFileInfo(ToQt(LastLanguageFile)).isFile())
+    if (!LastLanguageFile.empty() && QFileInfo(PathToQt(LastLanguageFile)).isFile())
       ApplyLanguage(LastLanguageFile);
     else
       ApplyLanguage(ProgramFolder + "russian.lng");

@@ -207,6 +207,10 @@ class TMainForm : public QMainWindow {
   QAction* AddBookmarkMenu;
   QAction* RenameBookmarkMenu;
   QAction* DeleteBookmarkMenu;
+  // The menu's entries for the bookmarks, made once and reused (hidden when
+  // not needed): an action the menu owns is never deleted while it may be
+  // in use.
+  std::vector<QAction*> BookmarkEntries;
 
   // ---- parallel reading (parallel_view.cpp) ----
   void ParallelMenuShow();

@@ -12,6 +12,7 @@
 #include "qt1251.h"
 #include "quickhelp.h"
 #include "short_names.h"
+#include "shown_path.h"
 #include "text_file.h"
 
 namespace versana {
@@ -19,8 +20,8 @@ namespace versana {
 void TMainForm::OpenTextPage(const std::string& path) {
   // While a search runs, the page belongs to it.
   if (Busy) return;
-  if (!QFileInfo(ToQt(path)).isFile()) {
-    ShowMessageBox(Message("CannotFindFile") + " " + path);
+  if (!QFileInfo(PathToQt(path)).isFile()) {
+    ShowMessageBox(Message("CannotFindFile") + " " + ShownPath(path));
     return;
   }
   int textPage = -1;
@@ -51,11 +52,11 @@ void TMainForm::HotKeysMenuClick() {
   const std::string path = ProgramFolder + Message("hotkeys.txt");
   std::vector<std::string> lines;
   if (!ReadLines(DefaultFileSystem(), path, lines)) {
-    ShowMessageBox("Cannot open file " + path, BoxKind::Error);
+    ShowMessageBox("Cannot open file " + ShownPath(path), BoxKind::Error);
     return;
   }
   if (lines.empty()) {
-    ShowMessageBox("The file is empty: " + path, BoxKind::Error);
+    ShowMessageBox("The file is empty: " + ShownPath(path), BoxKind::Error);
     return;
   }
   ShowTextDialog(JoinWithCrLf(lines));

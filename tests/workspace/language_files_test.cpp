@@ -48,6 +48,7 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"CannotReadBookmarks", Placeholder::Text},
       {"CannotSaveBookmarks", Placeholder::Text},
       {"BookmarkModuleMissing", Placeholder::Text},
+      {"BookmarkPlaceMissing", Placeholder::Text},
       {"ParallelNoBook", Placeholder::Text},
       {"ParallelNoChapter", Placeholder::Text},
       {"ParallelModuleMissing", Placeholder::Text},

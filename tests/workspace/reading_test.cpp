@@ -1,6 +1,10 @@
 // Everyday reading beside the designed commands: copying verses with their
 // reference, going back and forward through the places read, bookmarks.
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -337,29 +341,168 @@ TEST_F(BookmarksTest, AHandEditedFileLosesNothingAndBadPlacesAreReported) {
             "too\tfew\tfields\n"
             "Bad book\t" + module + "\t0\t1\t1\t1\n"
             "Gone\t/nowhere/versana.ini\t1\t1\t1\t1\n"
-            "Not there\t" + module + "\t1\t9\t1\t1\n");
+            "Not there\t" + module + "\t1\t9\t1\t1\n"
+            "No book\t" + module + "\t299\t1\t1\t1\n");
   form_->BookmarksMenuShow();
   const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
-  ASSERT_EQ(entries.size(), 3);
+  ASSERT_EQ(entries.size(), 4);
   entries[1]->trigger();  // the module is gone: the page stays
   std::vector<std::string> messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("BookmarkModuleMissing", 0), 0u) << messages[0];
-  entries[2]->trigger();  // no such chapter: reported as any passage is
-  EXPECT_EQ(TakeMessages().size(), 1u);
+  // No such chapter, no such book: said so, and the page stays as it was.
+  const Seen before = Now();
+  const QString shownText = form_->MainMemo->toPlainText();
+  for (int entry : {2, 3}) {
+    entries[entry]->trigger();
+    messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u) << entry;
+    EXPECT_EQ(messages[0].rfind("BookmarkPlaceMissing", 0), 0u) << messages[0];
+    EXPECT_EQ(Now(), before) << entry;
+    EXPECT_EQ(form_->MainMemo->toPlainText(), shownText) << entry;
+  }
   entries[0]->trigger();
   EXPECT_EQ(Now().caption, "RST Быт2:1-3");
   // A change writes the bookmarks and keeps every other line as it was.
   AddBookmark("New");
   const QByteArray text = FileText();
   for (const char* line : {"# my places\n", "too\tfew\tfields\n", "Bad book\t", "Gone\t",
-                           "Not there\t", "Good\t", "New\t"})
+                           "Not there\t", "No book\t", "Good\t", "New\t"})
     EXPECT_TRUE(text.contains(line)) << line;
   // A page that is no passage cannot be kept.
   OpenTextPage();
   ShowAndActivate();
   Press(Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{"BookmarkNeedsPassage"});
+}
+
+// A bookmark keeps the place of the tab it is made in, not the module's last
+// passage read, which another tab may have moved on.
+TEST_F(BookmarksTest, CtrlDKeepsTheVersesOfItsOwnTab) {
+  TypeReference("Исх 2:3-4");
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Быт 1");
+  Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(form_->CurrentPage, 0);
+  AddBookmark("Here");
+  EXPECT_EQ(FileText().toStdString(), "Here\t" + form_->Bible.ModuleFile + "\t2\t2\t3\t4\n");
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// Choosing among bookmarks of one name: the one chosen is the one changed.
+TEST_F(BookmarksTest, RenameAndDeleteActOnTheBookmarkChosen) {
+  const std::string module = form_->Bible.ModuleFile;
+  QDir().mkpath(QFileInfo(form_->BookmarksFile()).absolutePath());
+  WriteFile(FromQt(form_->BookmarksFile()), "Same\t" + module + "\t1\t1\t1\t1\n"
+                                            "Same\t" + module + "\t1\t2\t1\t1\n"
+                                            "Same\t" + module + "\t1\t3\t1\t1\n");
+  // Picks the row-th entry of the chooser; then `name`, when given, answers
+  // the dialog that asks for the new name (nullptr: cancelled).
+  const auto choose = [](int row, const char* name = nullptr, bool thenName = false) {
+    AnswerDialog([row, name, thenName](QInputDialog& dialog) {
+      auto* list = dialog.findChild<QComboBox*>();
+      if (list == nullptr || list->count() != 3) return false;
+      list->setCurrentIndex(row);
+      if (thenName)
+        AnswerDialog([name](QInputDialog& nameDialog) {
+          if (name == nullptr) return false;
+          nameDialog.setTextValue(QString::fromUtf8(name));
+          return true;
+        });
+      return true;
+    });
+  };
+  choose(1, nullptr, true);  // chosen, but no new name given
+  form_->RenameBookmarkClick();
+  EXPECT_EQ(FileText().toStdString(), "Same\t" + module + "\t1\t1\t1\t1\n"
+                                      "Same\t" + module + "\t1\t2\t1\t1\n"
+                                      "Same\t" + module + "\t1\t3\t1\t1\n");
+  choose(2, "Third", true);
+  form_->RenameBookmarkClick();
+  choose(1);
+  form_->DeleteBookmarkClick();
+  EXPECT_EQ(FileText().toStdString(), "Same\t" + module + "\t1\t1\t1\t1\n"
+                                      "Third\t" + module + "\t1\t3\t1\t1\n");
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A name of 500 characters is shortened in the menu and in the chooser, whose
+// buttons stay on the screen.
+TEST_F(BookmarksTest, ALongNameKeepsTheMenuAndTheChooserOnTheScreen) {
+  const std::string module = form_->Bible.ModuleFile;
+  std::string longName;
+  for (int i = 0; i < 50; ++i) longName += "Долгое имя";
+  QDir().mkpath(QFileInfo(form_->BookmarksFile()).absolutePath());
+  WriteFile(FromQt(form_->BookmarksFile()), longName + "\t" + module + "\t1\t1\t1\t1\n");
+  form_->BookmarksMenuShow();
+  const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_LE(entries[0]->text().size(), 64) << entries[0]->text().toStdString();
+  const QRect screen = form_->screen()->availableGeometry();
+  EXPECT_LE(form_->BookmarksMenu->sizeHint().width(), screen.width());
+  bool checked = false;
+  AnswerDialog([&](QInputDialog& dialog) {
+    checked = true;
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_LE(frame.width(), screen.width());
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    EXPECT_NE(buttons, nullptr);
+    if (buttons == nullptr) return false;
+    for (QAbstractButton* button : buttons->buttons()) {
+      const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+      EXPECT_TRUE(screen.contains(shown))
+          << button->text().toStdString() << " at " << shown.x() << "," << shown.y();
+    }
+    return false;
+  });
+  form_->DeleteBookmarkClick();
+  EXPECT_TRUE(checked);
+}
+
+// The menu is made anew at every showing, and it deletes none of its entries
+// then: the menu may still hold one it is showing or has just triggered.
+TEST_F(BookmarksTest, TheMenuShowsAgainAndAgainAfterEveryChange) {
+  const auto showMenu = [this] {
+    form_->BookmarksMenu->popup(form_->mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    form_->BookmarksMenu->hide();
+    QApplication::processEvents();
+    return form_->BookmarksMenu->actions().mid(4);
+  };
+  TypeReference("Исх 2:3-4");
+  AddBookmark("One");
+  AddBookmark("Two");
+  QList<QAction*> entries = showMenu();
+  ASSERT_EQ(entries.size(), 2);
+  const QPointer<QAction> first = entries[0];
+  entries = showMenu();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(entries[0], first.data());
+  AnswerDialog([](QInputDialog& dialog) {
+    dialog.setTextValue("One");
+    return true;
+  });
+  form_->DeleteBookmarkClick();
+  entries = showMenu();
+  ASSERT_FALSE(first.isNull());
+  const auto visible = [&entries] {
+    QStringList shown;
+    for (QAction* entry : entries)
+      if (entry->isVisible()) shown << entry->text();
+    return shown.join('|').toStdString();
+  };
+  EXPECT_EQ(visible(), "&1 Two");
+  AddBookmark("Three");
+  entries = showMenu();
+  EXPECT_EQ(visible(), "&1 Two|&2 Three");
+  // The entry opened from the shown menu is still there to open it again.
+  entries = showMenu();
+  entries[1]->trigger();
+  EXPECT_EQ(Now().caption, "RST Исх2:3,4");
+  entries = showMenu();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(visible(), "&1 Two|&2 Three");
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST(BookmarksFileTest, ParsedAndWrittenBackWhole) {
@@ -371,13 +514,20 @@ TEST(BookmarksFileTest, ParsedAndWrittenBackWhole) {
   } cases[] = {
       {"empty", "", 0, ""},
       {"one", "A\t/m/versana.ini\t1\t2\t3\t4\n", 1, "A\t/m/versana.ini\t1\t2\t3\t4\n"},
-      {"CR LF and blanks", "  A \t/m\t1\t2\t3\t4\r\n\r\n", 1, "A\t/m\t1\t2\t3\t4\n"},
+      {"CR LF and blanks: the blank line kept as it was", "  A \t/m\t1\t2\t3\t4\r\n\r\n", 1,
+       "A\t/m\t1\t2\t3\t4\n\r\n"},
       {"numbers out of range kept as lines", "A\t/m\t301\t2\t3\t4\nB\t/m\t1\t0\t1\t1\n", 0,
        "A\t/m\t301\t2\t3\t4\nB\t/m\t1\t0\t1\t1\n"},
       {"not a number", "A\t/m\tx\t2\t3\t4\n", 0, "A\t/m\tx\t2\t3\t4\n"},
       {"no module", "A\t\t1\t2\t3\t4\n", 0, "A\t\t1\t2\t3\t4\n"},
-      {"other lines after the bookmarks", "# c\nA\t/m\t1\t1\t1\t1\n", 1,
-       "A\t/m\t1\t1\t1\t1\n# c\n"},
+      {"other lines stay in their place", "# c\nA\t/m\t1\t1\t1\t1\n\n\n# d\nB\t/m\t1\t1\t1\t1\n",
+       2, "# c\nA\t/m\t1\t1\t1\t1\n\n\n# d\nB\t/m\t1\t1\t1\t1\n"},
+      {"blank lines only", "\n\n \n", 0, "\n\n \n"},
+      {"no line break at the end", "# c\nA\t/m\t1\t1\t1\t1", 1, "# c\nA\t/m\t1\t1\t1\t1\n"},
+      {"bytes that are not UTF-8 kept", "# \xff\xfe\x98 \xd0\n\xc0\xc1\n", 0,
+       "# \xff\xfe\x98 \xd0\n\xc0\xc1\n"},
+      {"a name and a module path that are not UTF-8", "N\xe0\xff\t/m\xe9/x\x98.ini\t1\t1\t1\t1\n", 1,
+       "N\xe0\xff\t/m\xe9/x\x98.ini\t1\t1\t1\t1\n"},
   };
   for (const Case& c : cases) {
     TBookmarks bookmarks;
@@ -386,10 +536,57 @@ TEST(BookmarksFileTest, ParsedAndWrittenBackWhole) {
     EXPECT_EQ(bookmarks.Format().toStdString(), c.written) << c.what;
   }
   TBookmarks bookmarks;
-  bookmarks.Add({QString::fromUtf8(" a\tb\nc "), "/m", 1, 1, 1, 1});
+  bookmarks.Add({" a\tb\nc ", "/m", 1, 1, 1, 1});
   EXPECT_EQ(bookmarks.Items()[0].Name, "a b c");
   EXPECT_FALSE(bookmarks.Rename(1, "x"));
   EXPECT_FALSE(bookmarks.Remove(1));
+}
+
+// Changes touch their own line: every other line, bookmark or not, keeps its
+// bytes and its place, and each change acts on the bookmark it names even
+// when another bears the same name.
+TEST(BookmarksFileTest, ChangesKeepEveryOtherLineInPlace) {
+  TBookmarks bookmarks;
+  bookmarks.Parse(
+      "# top\n"
+      "Same\t/a\t1\t1\t1\t1\n"
+      "\n"
+      "Same\t/b\t2\t2\t2\t2\n"
+      "\xff odd\r\n"
+      "Name \xc0\t/p\xe9\t3\t3\t3\t3\n"
+      "Same\t/c\t4\t4\t4\t4\n");
+  ASSERT_EQ(bookmarks.Items().size(), 4u);
+  ASSERT_TRUE(bookmarks.Rename(1, "Second"));
+  ASSERT_TRUE(bookmarks.Remove(3));
+  ASSERT_TRUE(bookmarks.Remove(0));
+  bookmarks.Add({"New", "/d", 5, 5, 5, 5});
+  EXPECT_EQ(bookmarks.Format().toStdString(),
+            "# top\n"
+            "\n"
+            "Second\t/b\t2\t2\t2\t2\n"
+            "\xff odd\r\n"
+            "Name \xc0\t/p\xe9\t3\t3\t3\t3\n"
+            "New\t/d\t5\t5\t5\t5\n");
+  ASSERT_EQ(bookmarks.Items().size(), 3u);
+  EXPECT_EQ(bookmarks.Items()[1].ModuleFile, "/p\xe9");
+}
+
+TEST(BookmarksFileTest, LongNamesAreShortenedWhereShown) {
+  struct Case {
+    std::string name;
+    int max;
+    QString shown;
+  } cases[] = {
+      {"Short", 10, "Short"},
+      {"0123456789", 10, "0123456789"},
+      {"0123456789A", 10, QString("012345678") + QChar(0x2026)},
+      {"Моисей и Аарон", 6, QString::fromUtf8("Моисе") + QChar(0x2026)},
+      // A character outside the basic plane is never cut in two.
+      {"abcd\xf0\x9f\x93\x96xyz", 6, QString("abcd") + QChar(0x2026)},
+      {std::string(500, 'x'), 60, QString(59, 'x') + QChar(0x2026)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShownBookmarkName(c.name, c.max), c.shown) << c.name;
 }
 
 TEST(BookmarksFileTest, SavingReplacesTheFileWhole) {

@@ -87,5 +87,30 @@ TEST_F(StartPlaceTest, ASearchWithNoModuleSaysThatNoModuleIsOpen) {
   EXPECT_EQ(messages, std::vector<std::string>{"Модуль не открыт"});
 }
 
+// Paths kept in the store are the file system's bytes: a module, a language
+// file and a text page in folders named in any script open where they are.
+TEST_F(StartPlaceTest, PathsInFoldersOfAnyNameOpenAsTheyAre) {
+  for (const char* name : {"Библия", "Βίβλος", "My Bible"}) {
+    const std::string folder = Folder() + name + "/";
+    const std::string module = WriteFixtureModule(folder, "mod", ThreeBooks());
+    WriteFile(folder + "english.lng", "[Messages]\r\nApplicationTitle=Title\r\n");
+    WriteFile(folder + "note.txt", "A note\r\n");
+    RememberPlace(2, 1, 2);
+    {
+      TSettingsStore store(SettingsPath());
+      store.WriteString("LastBible", module);
+      store.WriteString("LastLanguageFile", folder + "english.lng");
+      ASSERT_TRUE(store.Close());
+    }
+    Start();
+    EXPECT_EQ(form_->Bible.ModuleFile, module) << name;
+    EXPECT_EQ(form_->Lang->LanguageFile, folder + "english.lng") << name;
+    form_->OpenTextPage(folder + "note.txt");
+    EXPECT_EQ(form_->Page().Mode, pmTextFile) << name;
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>()) << name;
+    form_.reset();
+  }
+}
+
 }  // namespace
 }  // namespace versana
