@@ -63,9 +63,12 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   DesiredFontCheckBox->setObjectName("DesiredFontCheckBox");
   RememberPlaceCheckBox = new QCheckBox("RememberPlaceCheckBox", GroupBox1);
   RememberPlaceCheckBox->setObjectName("RememberPlaceCheckBox");
+  SearchBoxCheckBox = new QCheckBox("SearchBoxCheckBox", GroupBox1);
+  SearchBoxCheckBox->setObjectName("SearchBoxCheckBox");
   auto* checks = new QVBoxLayout(GroupBox1);
   checks->addWidget(DesiredFontCheckBox);
   checks->addWidget(RememberPlaceCheckBox);
+  checks->addWidget(SearchBoxCheckBox);
   auto* fontPage = new QVBoxLayout(FontColorTabSheet);
   fontPage->setContentsMargins(16, 12, 16, 8);
   fontPage->setSpacing(10);
@@ -140,6 +143,7 @@ void TConfigForm::FormShow() {
   FontLabel->setEnabled(!Values.PageUsesDesiredFont);
   DesiredFontCheckBox->setChecked(Values.AlwaysUseDesiredFont);
   RememberPlaceCheckBox->setChecked(Values.RememberLastPlace);
+  SearchBoxCheckBox->setChecked(Values.SearchEndBox);
 }
 
 void TConfigForm::RefreshPreview() {
@@ -180,6 +184,7 @@ void TConfigForm::OKButtonClick() {
   Values.TextSelColor = NewSelColor;
   Values.AlwaysUseDesiredFont = DesiredFontCheckBox->isChecked();
   Values.RememberLastPlace = RememberPlaceCheckBox->isChecked();
+  Values.SearchEndBox = SearchBoxCheckBox->isChecked();
   accept();
 }
 

@@ -1,4 +1,4 @@
-// TConfigForm: the reading text's font and colours, and two settings, with a
+// TConfigForm: the reading text's font and colours, and three settings, with a
 // live preview.
 #pragma once
 
@@ -26,6 +26,7 @@ struct TConfigValues {
   std::string MemoFontName;  // 1251; OK sets it to the chosen font's name
   bool AlwaysUseDesiredFont = true;
   bool RememberLastPlace = false;
+  bool SearchEndBox = true;
   // The current page shows its module's own font: the font stays as it is.
   bool PageUsesDesiredFont = false;
 };
@@ -75,6 +76,7 @@ class TConfigForm : public QDialog {
   QGroupBox* GroupBox1;
   QCheckBox* DesiredFontCheckBox;
   QCheckBox* RememberPlaceCheckBox;
+  QCheckBox* SearchBoxCheckBox;
   QWidget* PreviewTabSheet;
   TColorMemo* CMemo;
   QPushButton* OKButton;

@@ -41,6 +41,9 @@ class TBiblePage {
   bool WholeWords = false;
   bool CaseSensitive = false;
   std::vector<ResultLine> ResultLines;
+  // The results-list entry whose verse or chapter the page shows; -1: none
+  // of its own (the list's last opened entry is used).
+  int ResultRow = -1;
   // The books the search went through; empty: all of the module's.
   std::vector<int> SearchedBooks;
   std::string Text;  // 1251, CR LF line breaks
@@ -66,7 +69,8 @@ class TBiblePage {
   std::string PendingTab;
 };
 
-// The text of a newly opened page (1251, CR LF, no final line break).
-const std::string& NewPageNotice();
+// The text of a newly opened page in the interface's language (1251, CR
+// LF, no final line break).
+std::string NewPageNotice();
 
 }  // namespace versana

@@ -14,6 +14,7 @@ void TMainForm::ConfigButtonClick() {
   values.MemoFontName = MemoFontName;
   values.AlwaysUseDesiredFont = AlwaysUseDesiredFont;
   values.RememberLastPlace = RememberLastPlace;
+  values.SearchEndBox = SearchEndBox;
   values.PageUsesDesiredFont = Page().UseDesiredFont;
   if (ConfigForm->exec() != QDialog::Accepted) return;
 
@@ -25,6 +26,7 @@ void TMainForm::ConfigButtonClick() {
   TextSelColor = values.TextSelColor;
   AlwaysUseDesiredFont = values.AlwaysUseDesiredFont;
   RememberLastPlace = values.RememberLastPlace;
+  SearchEndBox = values.SearchEndBox;
   MainMemo->SetTextColor(TextColor);
   MainMemo->SetBackgroundColor(TextBGColor);
   ApplyHighlightRules();

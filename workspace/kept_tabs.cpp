@@ -1,6 +1,8 @@
 // All open tabs kept across restarts: saved with the settings at exit,
 // brought back at the next start. A tab is shown again only when it is
 // first opened, so a start with many tabs (and searches) stays quick.
+#include <QTimer>
+
 #include "Message.h"
 #include "kept_tab.h"
 #include "main_form.h"
@@ -74,6 +76,17 @@ bool TMainForm::RestoreKeptTabs() {
     MemoPages->setCurrentIndex(current);
   }
   CurrentPage = current;
+  if (tabs[static_cast<std::size_t>(current)].What == TKeptTab::Results && !firstPaintDone_) {
+    // A search waits for the window to be seen and for the rest of the
+    // start-up: then it runs as any search does, its progress shown, Esc
+    // at hand and its messages in the interface's language.
+    AfterFirstPaint([this, current] {
+      QTimer::singleShot(0, this, [this, current] {
+        if (CurrentPage == current && !Page().PendingTab.empty() && !Busy) RestorePendingTab();
+      });
+    });
+    return true;
+  }
   RestorePendingTab();
   return true;
 }

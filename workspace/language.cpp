@@ -2,6 +2,7 @@
 // every window, and the captions that follow the language.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
 #include <stdexcept>
@@ -33,6 +34,16 @@ void ShowTitlesToWindowSystem() {
   }
 }
 
+// The one item of the language menu whose file is `path` is marked.
+void MarkLanguageInForce(const QMenu& menu, const std::string& path) {
+  const QString inForce = QFileInfo(PathToQt(path)).canonicalFilePath();
+  for (QAction* item : menu.actions()) {
+    if (!item->isCheckable()) continue;
+    const QString file = QFileInfo(item->data().toString()).canonicalFilePath();
+    item->setChecked(!inForce.isEmpty() && file == inForce);
+  }
+}
+
 }  // namespace
 
 void TMainForm::BuildLanguageMenu() {
@@ -49,6 +60,7 @@ void TMainForm::BuildLanguageMenu() {
     auto* item = new QAction(ToQt(language), this);
     // The item keeps its own file: file names are case-sensitive here.
     item->setData(file.absoluteFilePath());
+    item->setCheckable(true);
     LangMenu->addAction(item);
   }
 }
@@ -56,6 +68,9 @@ void TMainForm::BuildLanguageMenu() {
 void TMainForm::LangMenuClick(QAction* item) {
   if (item == nullptr || item == LangMenu->menuAction() || !item->data().isValid()) return;
   ApplyLanguage(PathFromQt(item->data().toString()));
+  // A click toggles the item itself; the mark follows the language in
+  // force, also when the file could not be applied.
+  MarkLanguageInForce(*LangMenu, LastLanguageFile);
 }
 
 void TMainForm::LoadLanguageKeys(const std::string& path) {
@@ -70,6 +85,7 @@ void TMainForm::LoadLanguageKeys(const std::string& path) {
 void TMainForm::ApplyLanguage(const std::string& path) {
   const std::string oldNewTabCaption = Message("DefaultNewTabPageCaption");
   const std::string oldTabCaption = Message("DefaultTabPageCaption");
+  const std::string oldNotice = NewPageNotice();
   try {
     LoadLanguageKeys(path);
     Lang->LanguageFile = path;
@@ -89,7 +105,19 @@ void TMainForm::ApplyLanguage(const std::string& path) {
     if (FromQt(MemoPages->tabText(i)) == oldNewTabCaption)
       MemoPages->setTabText(i, ToQt(newTabCaption));
   }
+  // New pages show their notice in the new language, as do pages filled
+  // before the first language was applied.
+  const std::string notice = NewPageNotice();
+  for (int i = 0; i < MemoPages->count() && i < kMaxPages; ++i) {
+    if (Pages[i] == nullptr || Pages[i]->Text != oldNotice) continue;
+    Pages[i]->Text = notice;
+    if (i == CurrentPage && MainMemo->Text() == oldNotice) MainMemo->SetText(notice);
+  }
+  // The parallel view's note about a book or chapter the second module
+  // lacks is the program's text too.
+  if (ParallelViewShown() && parallelIsNote_) ShowPageContent(pmPassage, false);
   LastLanguageFile = path;
+  MarkLanguageInForce(*LangMenu, path);
   // Qt's own texts follow; a language file without a code leaves them English.
   const std::string code = Message("LanguageCode");
   UseQtTranslation(code == "LanguageCode" ? std::string() : code);

@@ -85,6 +85,10 @@ void TMainForm::FormCreate() {
   // The tabs take their pictures from here on, the first passage's too.
   SetTabImageList(MemoPages, ImageList1);
   if (Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+  if (FullScreen) {
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    FullScreenMenu->setChecked(true);
+  }
   CrossRefs = CrossRefTable();
   CurrentPage = 0;
   const bool useLastBible = RememberLastPlace && FileExists(LastBible);

@@ -145,6 +145,8 @@ class TMainForm : public QMainWindow {
   // Least time between two turns of the event loop while a search runs, in
   // milliseconds (0: at every chance the search engine offers).
   int SearchEventIntervalMs = 10;
+  // How long the message strip tells the end of a search when no box does.
+  int SearchEndStripMs = 8000;
 
   // ---- address line (address_line.cpp) ----
   void AddressEditDblClick();
@@ -162,8 +164,10 @@ class TMainForm : public QMainWindow {
   void WhatsNewMenuClick();
   void HotKeysMenuClick();
   void ShortNamesMenuClick();
-  // `text` in `page` (the program's own texts: 1251).
-  void ShowTextDialog(const std::string& text, const CodePage& page = Cp1251Page());
+  // `text` in `page` (the program's own texts: 1251); `columns`: lined up
+  // with spaces, shown in a fixed-width font that fits the viewer.
+  void ShowTextDialog(const std::string& text, const CodePage& page = Cp1251Page(),
+                      bool columns = false);
   void CopyButtonClick();
   void IncreaseFontClick();
   void DecreaseFontClick();
@@ -250,11 +254,14 @@ class TMainForm : public QMainWindow {
   std::string MemoFontName;  // 1251
   int MemoFontCharset = 204;
   bool Maximized = false;
+  bool FullScreen = false;  // start in full screen (F11)
   TColor TextSelColor = 0x000000FF;
   TColor TextColor = clWindowText;
   TColor TextBGColor = clWindow;
   bool AlwaysUseDesiredFont = true;
   bool RememberLastPlace = false;
+  // A box tells the end of a search; off: the message strip and the tab.
+  bool SearchEndBox = true;
 
   // What the designed unit keeps as globals.
   bool Busy = false;

@@ -8,16 +8,19 @@
 #include "qt1251.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
-#include "text_literals.h"
+#include "text1251.h"
 
 namespace versana {
 
-const std::string& NewPageNotice() {
-  static const std::string notice = Cp1251(
-      "\r\n"
-      "    Новое окно открыто.\r\n"
-      "    Сюда можно загрузить другой отрывок.");
-  return notice;
+std::string NewPageNotice() {
+  const std::string indent = "\r\n    ";
+  const std::string text = Message("NewPageNotice");
+  try {
+    return indent + FormatMessage(text, indent);
+  } catch (const FormatError&) {
+    // A text that cannot be filled is still the notice, as it stands.
+    return indent + text;
+  }
 }
 
 int PageModeImage(std::uint8_t mode) {
@@ -93,6 +96,10 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
       break;
     case pmSearchResults: {
       const QSignalBlocker blocker(ResultsListBox);
+      // The entry the page shows is the one selected, also when the page
+      // comes back from another tab or from the places read.
+      if (page.ResultRow >= 0 && page.ResultRow < ResultsListBox->count())
+        LastResultIndex = page.ResultRow;
       if (LastResultIndex >= 0 && LastResultIndex < ResultsListBox->count())
         ResultsListBox->setCurrentRow(LastResultIndex);
       ResultsListBox->setFocus();

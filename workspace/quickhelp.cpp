@@ -1,15 +1,36 @@
 #include "quickhelp.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "key_preview.h"
 
 namespace versana {
 
 THelpForm* HelpForm = nullptr;
+
+namespace {
+
+constexpr int kLeastPixelSize = 9;
+
+}  // namespace
+
+QFont FittingFixedFont(const QStringList& lines, int width, int largest) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (int size = std::max(largest, kLeastPixelSize); size >= kLeastPixelSize; --size) {
+    font.setPixelSize(size);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width) break;
+  }
+  return font;
+}
 
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
   setObjectName("HelpForm");

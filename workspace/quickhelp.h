@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 #include "ColMemo.h"
@@ -30,5 +32,11 @@ class THelpForm : public QDialog {
 
 // The one text viewer of the program, or nullptr before it is created.
 extern THelpForm* HelpForm;
+
+// The system's fixed-width font at the largest pixel size, from `largest`
+// down to a legible least, at which every one of `lines` fits `width`
+// pixels; the least when none does. Columns lined up with spaces stay
+// lined up in it.
+QFont FittingFixedFont(const QStringList& lines, int width, int largest);
 
 }  // namespace versana

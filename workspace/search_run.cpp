@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -39,6 +40,34 @@ std::string QuickSearchLine(const TSearchForm& request) {
                         !request.PhraseSearch && !request.CaseSensitive &&
                         Trim(request.ExcludeText).empty();
   return (defaults ? "?" : "??") + Trim(request.SearchText);
+}
+
+// The end of a search as the reader chose to be told: `message` (a text
+// of the language file with at most one "%d") in a box, or in the message
+// strip for `stripMs` milliseconds. A text that cannot be filled shows the format
+// error instead.
+void TellSearchEnd(const std::string& message, int found, bool inBox, QLabel* strip,
+                   int stripMs) {
+  std::string text;
+  try {
+    text = FormatMessage(message, found);
+  } catch (const FormatError& error) {
+    ShowMessageBox(error.what(), BoxKind::Error);
+    return;
+  }
+  if (inBox) {
+    ShowMessageBox(text);
+    return;
+  }
+  // Only this end's text goes: a later search may have the strip by then.
+  static int told = 0;
+  const int now = ++told;
+  const QString shown = ToQt(text);
+  strip->setText(shown);
+  strip->show();
+  QTimer::singleShot(stripMs, strip, [strip, now, shown] {
+    if (now == told && strip->text() == shown) strip->hide();
+  });
 }
 
 }  // namespace
@@ -144,26 +173,43 @@ void TMainForm::SearchPage(TPageSearch search) {
       if (book <= std::min(Bible.BookQty, kMaxBooks)) SearchInBook(book);
     }
   }
+  // Esc, or a book that could not be read, ends the search before its end.
+  const bool stopped = !Bible.Searching;
   Bible.Searching = false;
 
+  MessagePanel->hide();
   if (closed_) {
     // The window was closed while the search ran: the program is ending,
     // and no box may keep it waiting.
-    MessagePanel->hide();
     SetHourglass(false);
     return;
   }
   if (FoundCount == 0) {
-    ShowMessageKey("EmptySearchResults");
+    if (stopped)
+      TellSearchEnd(Message("SearchStopped"), 0, SearchEndBox, MessagePanel,
+                    SearchEndStripMs);
+    else
+      TellSearchEnd(Message("EmptySearchResults"), 0, SearchEndBox, MessagePanel,
+                    SearchEndStripMs);
     MainMemo->ColorRules().Clear();
     page.Address = addressBefore;
     ShowPageContent(pmPassage, false);
   } else {
-    if (!search.Caption.empty()) SetPageCaption(search.Caption);
+    // Without the box the tab keeps the count in sight.
+    if (!search.Caption.empty()) {
+      SetPageCaption(SearchEndBox ? search.Caption
+                                  : search.Caption + " (" + std::to_string(FoundCount) + ")");
+    }
     AddressEdit->setText(ToQt(page.Address, ModuleTextPage()));
-    ShowFormattedMessage("SearchCompleted", FoundCount);
+    if (stopped)
+      TellSearchEnd(Message("SearchStopped"), FoundCount, SearchEndBox, MessagePanel,
+                    SearchEndStripMs);
+    else
+      TellSearchEnd(Message("SearchCompleted"), FoundCount, SearchEndBox, MessagePanel,
+                    SearchEndStripMs);
     ResultsListBox->setFocus();
     LastResultIndex = 0;
+    page.ResultRow = 0;
     {
       const QSignalBlocker blocker(ResultsListBox);
       ResultsListBox->setCurrentRow(0);
@@ -179,7 +225,6 @@ void TMainForm::SearchPage(TPageSearch search) {
     }
     MainMemo->Tag = 0;
   }
-  MessagePanel->hide();
   SetHourglass(false);
 }
 
@@ -319,6 +364,7 @@ void TMainForm::ResultsListBoxClick() {
     ResultsListBoxDblClick();
     Busy = true;
   } else {
+    if (!selected.empty()) Page().ResultRow = selected.front();
     TFoundVerseReader reader(Bible);
     std::string text;
     bool failed = false;
@@ -350,6 +396,7 @@ void TMainForm::ResultsListBoxDblClick() {
   SetHourglass(true);
   if (current != LastResultIndex) MainMemo->Tag = 1;
   LastResultIndex = current;
+  Page().ResultRow = current;
   int book = 0, chapter = 0, verse = 0;
   SplitVerseCode(ResultsListBox->EntryCode(current), book, chapter, verse);
   std::string text;

@@ -44,7 +44,9 @@ void TMainForm::LoadSettings() {
   TextBGColor = clWindow;
   AlwaysUseDesiredFont = true;
   RememberLastPlace = false;
+  SearchEndBox = true;
   Maximized = false;
+  FullScreen = false;
   const QSize screen = ScreenSize();
   WindowRect geometry = DefaultGeometry(screen.width(), screen.height());
 
@@ -95,6 +97,7 @@ void TMainForm::LoadSettings() {
 
     store->TryReadBool("AlwaysUseDesiredFont", AlwaysUseDesiredFont);
     store->TryReadBool("RememberLastPlace", RememberLastPlace);
+    store->TryReadBool("SearchEndBox", SearchEndBox);
     if (RememberLastPlace) {
       // A place with a part missing starts from the first verse of the
       // first chapter; one the module lacks is reported when shown.
@@ -117,6 +120,7 @@ void TMainForm::LoadSettings() {
       }
     }
     store->TryReadBool("Maximized", Maximized);
+    store->TryReadBool("FullScreen", FullScreen);
   }
   resize(geometry.Width, geometry.Height);
   move(geometry.Left, geometry.Top);
@@ -145,7 +149,9 @@ void TMainForm::moveEvent(QMoveEvent* event) {
 }
 
 QRect TMainForm::NormalFrameGeometry() const {
-  if (!isMaximized()) return QRect(pos(), size());
+  // In full screen the window is as large as the screen: the size to come
+  // back to is the normal one, as when maximized.
+  if (!isMaximized() && !isFullScreen()) return QRect(pos(), size());
   // The normal geometry is the client area's. A window maximized before it
   // was ever shown normal holds the place it was given, frame and all.
   const QRect normal = normalGeometry();
@@ -164,6 +170,7 @@ void TMainForm::SaveSettings() {
   store->WriteInteger("FormLeft", ToStoredX(normal.x(), screen.width()));
   store->WriteInteger("FormTop", ToStoredY(normal.y(), screen.height()));
   store->WriteBool("Maximized", isMaximized());
+  store->WriteBool("FullScreen", isFullScreen());
 
   const QFont font = MainMemo->font();
   const int dpi = MainMemo->logicalDpiY();
@@ -182,6 +189,7 @@ void TMainForm::SaveSettings() {
   store->WriteInteger("TextSelColor", static_cast<int>(TextSelColor));
   store->WriteBool("AlwaysUseDesiredFont", AlwaysUseDesiredFont);
   store->WriteBool("RememberLastPlace", RememberLastPlace);
+  store->WriteBool("SearchEndBox", SearchEndBox);
 
   if (RememberLastPlace) {
     // Only a relative description path is made whole; an absolute one

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 
 #include "Message.h"
 #include "copy_text.h"
@@ -59,16 +60,29 @@ void TMainForm::HotKeysMenuClick() {
     ShowMessageBox("The file is empty: " + ShownPath(path), BoxKind::Error);
     return;
   }
-  ShowTextDialog(JoinWithCrLf(lines));
+  ShowTextDialog(JoinWithCrLf(lines), Cp1251Page(), true);
 }
 
 void TMainForm::ShortNamesMenuClick() { ShowTextDialog(ShortNamesText(Bible), ModuleTextPage()); }
 
-void TMainForm::ShowTextDialog(const std::string& text, const CodePage& page) {
+void TMainForm::ShowTextDialog(const std::string& text, const CodePage& page, bool columns) {
   if (HelpForm == nullptr) return;
   TColorMemo* memo = HelpForm->HelpMemo;
-  memo->setFont(MainMemo->font());
   memo->FontCharset = MainMemo->FontCharset;
+  if (columns) {
+    // Lined up with spaces, the columns need a fixed-width font, small
+    // enough that the widest line fits the viewer as designed, without a
+    // horizontal scroll bar.
+    HelpForm->ensurePolished();
+    if (QLayout* layout = HelpForm->layout()) layout->activate();
+    const int margins = 2 * static_cast<int>(memo->document()->documentMargin()) +
+                        memo->cursorWidth() + 2;
+    const QStringList lines = ToQt(text, page).split(QStringLiteral("\r\n"));
+    memo->setFont(FittingFixedFont(lines, memo->viewport()->width() - margins,
+                                   QFontInfo(MainMemo->font()).pixelSize()));
+  } else {
+    memo->setFont(MainMemo->font());
+  }
   memo->SetTextColor(MainMemo->TextColor());
   memo->SetBackgroundColor(MainMemo->BackgroundColor());
   memo->SetTextCodePage(page);

@@ -177,6 +177,25 @@ TEST_F(ConfigDialogTest, OKHandsTheChoicesToTheMainWindow) {
   EXPECT_EQ(form_->MainMemo->ColorRules().Items(0).DefKeyColor, kGreen);
 }
 
+TEST_F(ConfigDialogTest, TheSearchBoxSettingIsOfferedTakenAndKept) {
+  EXPECT_TRUE(form_->SearchEndBox);  // a box after every search, as designed
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_TRUE(dialog.SearchBoxCheckBox->isChecked());
+    dialog.SearchBoxCheckBox->setChecked(false);
+    dialog.OKButton->click();
+  });
+  EXPECT_FALSE(form_->SearchEndBox);
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_FALSE(dialog.SearchBoxCheckBox->isChecked());
+    dialog.SearchBoxCheckBox->setChecked(true);
+    dialog.CancelButton->click();
+  });
+  EXPECT_FALSE(form_->SearchEndBox);
+  form_->close();
+  Start(false);
+  EXPECT_FALSE(form_->SearchEndBox);
+}
+
 TEST_F(ConfigDialogTest, EnterAcceptsWhereverTheFocusIs) {
   for (const char* focus : {"DesiredFontCheckBox", "CancelButton"}) {
     form_->RememberLastPlace = false;

@@ -1,6 +1,7 @@
 // All open tabs kept across restarts: the stored form of a tab, and a
 // reader closed with several tabs starting again with the same ones.
 #include <QTest>
+#include <QTimer>
 
 #include "kept_tab.h"
 #include "reader_fixture.h"
@@ -236,6 +237,50 @@ TEST_F(KeptTabsTest, AStoreOfEarlierRunsOrWithBadTabsStillStarts) {
     EXPECT_EQ(form_->Page().Book, c.book);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
   }
+}
+
+// A reader left on a search tab: the window comes first, and the search
+// then runs as any search does, its messages in the interface's language.
+TEST_F(KeptTabsTest, ASearchTabCurrentAtExitRunsOnceTheWindowIsShown) {
+  WriteLanguage({"SearchCompleted=Найдено: %d", "SearchingInBook=Ищу в %s"});
+  Start();
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(2, 2, 3, 4);
+  form_->AddWindowButtonClick();
+  SearchVerseInExodus();
+  const Tab searched = Shown();
+  ASSERT_EQ(searched.entries.size(), 8u);
+  form_->close();
+  TakeMessages();
+
+  // The closed window goes first: the messages are the new one's.
+  form_.reset();
+  Start(false);
+  // Nothing searched while the window is not there.
+  EXPECT_EQ(form_->CurrentPage, 1);
+  EXPECT_TRUE(form_->Page().ResultLines.empty());
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  std::vector<bool> shownAtBox;
+  bool strip = false;
+  SetMessageBoxHook([&](const std::string& text, BoxKind) {
+    messages_.push_back(text);
+    shownAtBox.push_back(form_->isVisible());
+  });
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (form_->Bible.Searching && form_->MessagePanel->isVisible()) strip = true;
+  });
+  watch.start();
+  form_->SearchEventIntervalMs = 0;
+  ShowAndActivate();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.empty(); }, 5000));
+  watch.stop();
+  EXPECT_EQ(Utf(TakeMessages().at(0)), "Найдено: 8");
+  EXPECT_EQ(shownAtBox, std::vector<bool>{true});
+  EXPECT_TRUE(strip);
+  EXPECT_TRUE(Shown() == searched);
+  EXPECT_FALSE(form_->Busy);
 }
 
 TEST_F(KeptTabsTest, TabsAreKeptOnlyWhenThePlaceIsRemembered) {

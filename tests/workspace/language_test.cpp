@@ -221,6 +221,53 @@ TEST_F(LanguageTest, SwitchingRenamesDefaultTabsAndKeepsPassageCaptions) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
+// What the program itself writes into a page follows the language: the
+// notice of a new window (in every page showing it) and the parallel view's
+// note about a book the second module lacks. The menu marks the language
+// in force.
+TEST_F(LanguageTest, PageTextsOfTheProgramAndTheMenuMarkFollowTheLanguage) {
+  WriteDefaultModule();
+  WriteFixtureModule(Folder(), "second", {{"Бытие", "Быт", {4, 3, 5}}});
+  WriteLanguageFile("russian.lng", {},
+                    {"ApplicationTitle=Версана", "DefaultNewTabPageCaption=Новое окно",
+                     "NewPageNotice=Окно открыто.%sЗагрузите отрывок.",
+                     "ParallelNoBook=В модуле %s нет такой книги."});
+  WriteLanguageFile("english.lng", {},
+                    {"ApplicationTitle=Reader", "DefaultNewTabPageCaption=New window",
+                     "NewPageNotice=A window is open.%sOpen a passage.",
+                     "ParallelNoBook=%s has no such book."});
+  Start();
+  const auto marked = [this] {
+    std::vector<std::string> captions;
+    for (const QAction* item : form_->LangMenu->actions())
+      if (item->isChecked()) captions.push_back(Utf(FromQt(item->text())));
+    return captions;
+  };
+  const std::string russian = "\r\n    Окно открыто.\r\n    Загрузите отрывок.";
+  const std::string english = "\r\n    A window is open.\r\n    Open a passage.";
+  EXPECT_EQ(marked(), std::vector<std::string>{"Russian"});
+  form_->AddWindowButtonClick();
+  EXPECT_EQ(Utf(form_->MainMemo->Text()), russian);
+  form_->AddWindowButtonClick();
+  form_->ShowPassage(2, 1, 1, kWholeChapter);
+  form_->PickParallelModule(Folder() + "second/versana.ini");
+  ASSERT_TRUE(form_->ParallelViewShown());
+  EXPECT_EQ(Utf(form_->ParallelMemo->Text()), "В модуле Пример second нет такой книги.");
+
+  Item("English")->trigger();
+  EXPECT_EQ(Utf(form_->ParallelMemo->Text()), "Пример second has no such book.");
+  EXPECT_EQ(marked(), std::vector<std::string>{"English"});
+  form_->SwitchToPage(1);
+  EXPECT_EQ(Utf(form_->MainMemo->Text()), english);
+  Item("Russian")->trigger();
+  EXPECT_EQ(Utf(form_->MainMemo->Text()), russian);
+  EXPECT_EQ(marked(), std::vector<std::string>{"Russian"});
+  // Chosen again, the item in force stays marked.
+  Item("Russian")->trigger();
+  EXPECT_EQ(marked(), std::vector<std::string>{"Russian"});
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(LanguageTest, TheFirstShowAppliesTheLastFileOrFallsBackToRussian) {
   WriteRussian();
   WriteEnglish("english.lng");

@@ -86,7 +86,8 @@ class SearchTest : public ReaderTest {
     WriteSearchModule(Folder());
     WriteLanguage({"SearchingInBook=Ищу в %s", "EmptySearchRegion=Не выбраны книги",
                    "EmptySearchTerm=Нет слов", "EmptySearchResults=Ничего не найдено",
-                   "SearchCompleted=Найдено: %d", "NumberOfVersesFound=Всего стихов: %d",
+                   "SearchCompleted=Найдено: %d", "SearchStopped=Прервано, найдено: %d",
+                   "NumberOfVersesFound=Всего стихов: %d",
                    "PreparingResults=Готовлю", "CannotShowVerses=Не могу показать",
                    "WrongAddressLine=Неверная ссылка", "TooManySearchWords=Больше %d слов нельзя",
                    "DefaultNewTabPageCaption=Новое окно", "CannotFindFile=Нет файла"});
@@ -380,13 +381,14 @@ TEST_F(SearchTest, EscStopsTheSearchAndKeepsWhatWasFound) {
   timer.stop();
   ASSERT_TRUE(pressed);
   EXPECT_FALSE(form_->Bible.Searching);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Найдено: 5"});
+  // Stopped, not finished: the count is of what was found until then.
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Прервано, найдено: 5"});
   EXPECT_EQ(Entries(), "Быт1:1 Быт1:3 Быт1:4 Быт2:30 Быт2:40");
   EXPECT_EQ(form_->Page().Mode, pmSearchResults);
   EXPECT_EQ(MemoText(), "Быт1:1 В начале сотворил Бог небо и землю.");
 }
 
-TEST_F(SearchTest, EscBeforeTheFirstFindEndsWithNothingFound) {
+TEST_F(SearchTest, EscBeforeTheFirstFindSaysTheSearchWasStopped) {
   QTimer timer;  // the window takes its events when the first book begins
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -395,8 +397,80 @@ TEST_F(SearchTest, EscBeforeTheFirstFindEndsWithNothingFound) {
   timer.start();
   Search({"бог"});
   timer.stop();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Ничего не найдено"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Прервано, найдено: 0"});
   EXPECT_EQ(form_->Page().Mode, pmPassage);
+}
+
+// With the box turned off, the end of a search is told in the message
+// strip, which stays a while, and the count stays in the tab's caption.
+TEST_F(SearchTest, WithoutTheBoxTheStripAndTheTabTellTheEnd) {
+  form_->SearchEndBox = false;
+  const std::string caption = Utf(FromQt(form_->MemoPages->tabText(0)));
+  const struct {
+    const char* what;
+    Request request;
+    bool stop;
+    std::string strip;
+    std::string caption;
+    int mode;
+  } cases[] = {
+      {"finished", {"бог"}, false, "Найдено: 7", "бог (7)", pmSearchResults},
+      {"stopped at once", {"бог"}, true, "Прервано, найдено: 0", caption, pmPassage},
+      {"nothing found", {"нигде"}, false, "Ничего не найдено", caption, pmPassage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form_->ShowPassage(3, 1, 1, kWholeChapter);
+    form_->MemoPages->setTabText(0, ToQt(Cp(caption)));
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (c.stop && form_->Bible.Searching) QTest::keyClick(form_->focusWidget(), Qt::Key_Escape);
+    });
+    timer.start();
+    Search(c.request);
+    timer.stop();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(form_->MessagePanel->isVisible());
+    EXPECT_EQ(Utf(FromQt(form_->MessagePanel->text())), c.strip);
+    EXPECT_EQ(Utf(FromQt(form_->MemoPages->tabText(0))), c.caption);
+    EXPECT_EQ(form_->Page().Mode, c.mode);
+  }
+  // The strip leaves by itself; the tab keeps the count.
+  form_->SearchEndStripMs = 10;
+  Search({"бог"});
+  EXPECT_TRUE(form_->MessagePanel->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->MessagePanel->isVisible(); }, 2000));
+  EXPECT_EQ(Utf(FromQt(form_->MemoPages->tabText(0))), "бог (7)");
+}
+
+// Back to a found verse, the list selects that verse's entry, not the one
+// opened last.
+TEST_F(SearchTest, GoingBackToAFoundVerseSelectsItsEntry) {
+  Search({"бог"});
+  // One change of the selection each, as a click makes it.
+  form_->ResultsListBox->setCurrentRow(3);
+  form_->ResultsListBox->setCurrentRow(5);
+  ASSERT_EQ(form_->ResultsListBox->SelectedRows(), std::vector<int>{5});
+  const struct {
+    bool back;
+    int row;
+  } steps[] = {{true, 3}, {true, 0}, {false, 3}, {false, 5}};
+  for (const auto& step : steps) {
+    const std::string entry = Utf(FromQt(form_->ResultsListBox->EntryText(step.row)));
+    SCOPED_TRACE(entry);
+    if (step.back)
+      form_->HistoryBackClick();
+    else
+      form_->HistoryForwardClick();
+    EXPECT_EQ(MemoText().rfind(entry + " ", 0), 0u) << MemoText();
+    EXPECT_EQ(form_->ResultsListBox->SelectedRows(), std::vector<int>{step.row});
+    EXPECT_EQ(form_->ResultsListBox->currentRow(), step.row);
+  }
+  // Opened again, the entry shows its chapter, as a second opening does.
+  form_->ResultsListBoxDblClick();
+  EXPECT_EQ(form_->MainMemo->Tag, 1);
+  EXPECT_TRUE(Messages().size() == 1u);
 }
 
 TEST_F(SearchTest, TheAddressLineSearchesWithDefaultOrLastOptions) {

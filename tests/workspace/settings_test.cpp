@@ -339,6 +339,46 @@ TEST_F(SettingsTest, ARunEndingMaximizedLosesNothing) {
   }
 }
 
+// Closed in full screen, the reader keeps the size the window had before
+// it, and comes back in full screen with that size to return to.
+TEST_F(SettingsTest, ARunEndingInFullScreenKeepsTheNormalSize) {
+  const QSize screen = Screen();
+  const QSize normal(screen.width() / 2, screen.height() / 2);
+  for (const bool maximized : {false, true}) {
+    SCOPED_TRACE(maximized);
+    QFile::remove(SettingsPath());
+    Start();
+    form_->resize(normal);
+    form_->move(screen.width() / 4, screen.height() / 4);
+    if (maximized) form_->showMaximized();
+    QTest::qWait(20);
+    form_->FullScreenMenuClick();
+    QTest::qWait(20);
+    ASSERT_TRUE(form_->isFullScreen());
+    form_->close();
+    {
+      TSettingsStore store(SettingsPath());
+      EXPECT_EQ(store.ReadBool("Maximized"), maximized);
+      EXPECT_TRUE(store.ReadBool("FullScreen"));
+      EXPECT_NEAR(store.ReadInteger("FormWidth"), 12800, 25600 / screen.width() + 1);
+      EXPECT_NEAR(store.ReadInteger("FormHeight"), 109200, 218400 / screen.height() + 1);
+    }
+    Start();
+    QTest::qWait(20);
+    EXPECT_TRUE(form_->isFullScreen());
+    EXPECT_TRUE(form_->FullScreenMenu->isChecked());
+    form_->FullScreenMenuClick();
+    QTest::qWait(20);
+    EXPECT_FALSE(form_->isFullScreen());
+    EXPECT_EQ(form_->isMaximized(), maximized);
+    EXPECT_EQ(form_->normalGeometry().size(), normal);
+    // Left in full screen no more, the next start is not in full screen.
+    form_->close();
+    TSettingsStore store(SettingsPath());
+    EXPECT_FALSE(store.ReadBool("FullScreen"));
+  }
+}
+
 TEST_F(SettingsTest, TheLastPlaceIsWrittenOnlyWhenRemembered) {
   WriteCompleteStore(false);
   Start(false);

@@ -1,7 +1,11 @@
 // Text pages, the text viewer, copying to the clipboard and the font size.
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
 #include "copy_text.h"
 #include "modal_dialog.h"
@@ -119,7 +123,9 @@ TEST_F(TextPagesTest, AMissingFileIsNamedAndNothingChanges) {
   EXPECT_EQ(form_->MemoPages->count(), 1);
 }
 
-TEST_F(TextPagesTest, TheHotKeyListOpensInTheViewerInTheMainFontAndEscClosesIt) {
+// The viewer takes the main text's colours; the abbreviations come in the
+// main text's font, the key list in a fixed-width one (below).
+TEST_F(TextPagesTest, TheHotKeyListOpensInTheViewerAndEscClosesIt) {
   WriteFile(Folder() + "keys.txt", Cp("F1 справка\r\nF2 место\r\n"));
   QFont font = form_->MainMemo->font();
   font.setPointSize(17);
@@ -132,8 +138,6 @@ TEST_F(TextPagesTest, TheHotKeyListOpensInTheViewerInTheMainFontAndEscClosesIt) 
     shown = true;
     TColorMemo* memo = helpForm_->HelpMemo;
     EXPECT_EQ(Utf(memo->Text()), "F1 справка\r\nF2 место");
-    EXPECT_EQ(memo->font().pointSize(), 17);
-    EXPECT_TRUE(memo->font().italic());
     EXPECT_EQ(memo->BackgroundColor(), 0x00102030u);
     EXPECT_EQ(memo->TextColor(), 0x00405060u);
     EXPECT_EQ(helpForm_->windowTitle(), QGuiApplication::applicationDisplayName());
@@ -143,6 +147,42 @@ TEST_F(TextPagesTest, TheHotKeyListOpensInTheViewerInTheMainFontAndEscClosesIt) 
   form_->HotKeysMenuClick();
   EXPECT_TRUE(shown);
   EXPECT_FALSE(helpForm_->isVisible());
+  EXPECT_TRUE(TakeMessages().empty());
+  QFont abbreviationsFont;
+  WhenShown(helpForm_.get(), [&] {
+    abbreviationsFont = helpForm_->HelpMemo->font();
+    helpForm_->reject();
+  });
+  form_->ShortNamesMenuClick();
+  EXPECT_EQ(abbreviationsFont.pointSize(), 17);
+  EXPECT_TRUE(abbreviationsFont.italic());
+}
+
+// The key list is lined up with spaces: it needs a fixed-width font, and
+// its widest line fits the viewer as designed.
+TEST_F(TextPagesTest, TheShippedKeyListsStandInColumnsWithoutAHorizontalScrollBar) {
+  form_->IncreaseFontClick();  // a reader's larger text must not widen the list
+  for (const char* name : {"hotkeys.txt", "hotkeys_en.txt"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(std::string(VERSANA_TEST_PROGRAM_DIR) + "/" + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    WriteFile(Folder() + "keys.txt", bytes);
+    bool fixed = false;
+    int scroll = -1;
+    QSize size;
+    WhenShown(helpForm_.get(), [&] {
+      TColorMemo* memo = helpForm_->HelpMemo;
+      fixed = QFontInfo(memo->font()).fixedPitch();
+      scroll = memo->horizontalScrollBar()->maximum();
+      size = helpForm_->size();
+      helpForm_->reject();
+    });
+    form_->HotKeysMenuClick();
+    EXPECT_TRUE(fixed);
+    EXPECT_EQ(scroll, 0);
+    EXPECT_EQ(size, QSize(631, 385));
+  }
   EXPECT_TRUE(TakeMessages().empty());
 }
 
