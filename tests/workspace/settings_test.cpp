@@ -359,9 +359,9 @@ TEST_F(SettingsTest, ARunEndingInFullScreenKeepsTheNormalSize) {
     {
       TSettingsStore store(SettingsPath());
       EXPECT_EQ(store.ReadBool("Maximized"), maximized);
-      EXPECT_TRUE(store.ReadBool("FullScreen"));
       EXPECT_NEAR(store.ReadInteger("FormWidth"), 12800, 25600 / screen.width() + 1);
       EXPECT_NEAR(store.ReadInteger("FormHeight"), 109200, 218400 / screen.height() + 1);
+      EXPECT_TRUE(store.ReadBool("FullScreen"));
     }
     Start();
     QTest::qWait(20);
