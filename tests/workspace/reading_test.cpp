@@ -396,8 +396,8 @@ TEST_F(BookmarksTest, RenameAndDeleteActOnTheBookmarkChosen) {
   WriteFile(FromQt(form_->BookmarksFile()), "Same\t" + module + "\t1\t1\t1\t1\n"
                                             "Same\t" + module + "\t1\t2\t1\t1\n"
                                             "Same\t" + module + "\t1\t3\t1\t1\n");
-  // Picks the row-th entry of the chooser; then `name`, when given, answers
-  // the dialog that asks for the new name (nullptr: cancelled).
+  // Picks the row-th entry of the chooser; with `thenName`, `name` then
+  // answers the dialog that asks for the new name (nullptr: cancelled).
   const auto choose = [](int row, const char* name = nullptr, bool thenName = false) {
     AnswerDialog([row, name, thenName](QInputDialog& dialog) {
       auto* list = dialog.findChild<QComboBox*>();
