@@ -16,7 +16,7 @@ fi
 which=$1
 seconds=$2
 all=(fuzz_description fuzz_passage fuzz_search fuzz_reference fuzz_crossref
-     fuzz_language fuzz_color_rules fuzz_hot_spots fuzz_module_paths)
+     fuzz_language fuzz_color_rules fuzz_hot_spots fuzz_module_paths fuzz_store_lines)
 if [ "$which" = all ]; then
   targets=("${all[@]}")
 else
