@@ -1,6 +1,8 @@
 // Going back and forward through the places a page has shown: Alt+Left and
 // Alt+Right, the mouse's back and forward buttons, two toolbar buttons.
 #include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 #include "jump_recorder.h"
 #include "qt1251.h"
@@ -12,6 +14,14 @@ bool SamePlace(const THistoryPlace& a, const THistoryPlace& b) {
   return a.Page.ModuleFile == b.Page.ModuleFile && a.Page.Mode == b.Page.Mode &&
          a.Page.Book == b.Page.Book && a.Page.Chapter == b.Page.Chapter &&
          a.Caption == b.Caption && a.Page.Text == b.Page.Text;
+}
+
+// The same verses found in another module read otherwise: the lines count.
+bool SameLines(const std::vector<ResultLine>& a, const std::vector<ResultLine>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const ResultLine& x, const ResultLine& y) {
+                      return x.Code == y.Code && x.Text == y.Text;
+                    });
 }
 
 }  // namespace
@@ -26,10 +36,13 @@ TJumpRecorder::TJumpRecorder(TMainForm& form) : form_(form) {
 
 TJumpRecorder::~TJumpRecorder() {
   --form_.JumpDepth;
-  if (!active_ || form_.CurrentPage != page_) return;
+  if (!active_) return;
+  form_.KeepSoon();
+  if (form_.CurrentPage != page_) return;
   // A page never shown (the notice of a new window, a failed start) is no
   // place to come back to.
   if (left_.Page.Book < 1 && left_.Page.Mode == pmTextFile && left_.Page.Text.empty()) return;
+  if (left_.Page.Text == NewPageNotice()) return;
   if (SamePlace(left_, form_.CurrentPlace())) return;
   form_.Histories[static_cast<std::size_t>(page_)].Record(std::move(left_));
   form_.UpdateHistoryCommands();
@@ -40,11 +53,12 @@ THistoryPlace TMainForm::CurrentPlace() {
   TBiblePage& page = Page();
   // Clicking through the results of a large search records many places
   // of it: they share one copy of its found verses instead of one each.
-  std::shared_ptr<const TFoundList>& found = FoundShared[static_cast<std::size_t>(CurrentPage)];
+  std::shared_ptr<const TFoundList>& found =
+      Histories[static_cast<std::size_t>(CurrentPage)].SharedFound();
   if (page.FoundVerses.empty() && page.ResultLines.empty()) {
     found.reset();
   } else if (found == nullptr || found->FoundVerses != page.FoundVerses ||
-             found->ResultLines.size() != page.ResultLines.size()) {
+             !SameLines(found->ResultLines, page.ResultLines)) {
     found = std::make_shared<const TFoundList>(TFoundList{page.FoundVerses, page.ResultLines});
   }
   THistoryPlace place;
@@ -56,7 +70,41 @@ THistoryPlace TMainForm::CurrentPlace() {
   place.Found = found;
   place.Caption = MemoPages->tabText(CurrentPage).toStdString();
   place.Address = AddressEdit->text().toStdString();
+  place.CurBook = Bible.CurBook;
+  place.CurChapter = Bible.CurChapter;
+  place.CurFromVerse = Bible.CurFromVerse;
+  place.CurToVerse = Bible.CurToVerse;
+  if (place.Page.Mode == pmCrossRefs && VersesTreeView->topLevelItemCount() > 0) {
+    int verse = 0;
+    SplitVerseCode(VersesTreeView->topLevelItem(0)->data(0, Qt::UserRole).toInt(), place.TreeBook,
+                   place.TreeChapter, verse);
+    // The node whose text is shown: a click has made the node clicked
+    // current before its command runs.
+    place.TreeNode = LastXRefIndex;
+    place.MemoTag = MainMemo->Tag;
+    place.FirstVisibleLine = MainMemo->GetFirstVisibleLine();
+  }
   return place;
+}
+
+void TMainForm::ShowCrossRefPlace(const THistoryPlace& place) {
+  // The tree is built for the chapter it listed, then the node, the text
+  // and the place are put back as they were, not opened afresh.
+  Page().Book = place.TreeBook;
+  Page().Chapter = place.TreeChapter;
+  ShowPageContent(pmCrossRefs, true);
+  Page().Book = place.Page.Book;
+  Page().Chapter = place.Page.Chapter;
+  if (Page().Mode != pmCrossRefs) return;  // the chapter has lost its records
+  QTreeWidgetItemIterator it(VersesTreeView);
+  for (int i = 0; i < place.TreeNode && *it != nullptr; ++i) ++it;
+  VersesTreeView->setCurrentItem(place.TreeNode >= 0 ? *it : nullptr);
+  MainMemo->SetText(place.Page.Text);
+  MainMemo->Tag = place.MemoTag;
+  LastXRefIndex = place.TreeNode;
+  MainMemo->SetCaretLine(place.Page.CaretLine);
+  MainMemo->SetCaretColumn(place.Page.CaretColumn);
+  MainMemo->ScrollBy(0, place.FirstVisibleLine - MainMemo->GetFirstVisibleLine());
 }
 
 void TMainForm::ShowHistoryPlace(const THistoryPlace& place) {
@@ -67,11 +115,22 @@ void TMainForm::ShowHistoryPlace(const THistoryPlace& place) {
     Page().FoundVerses = place.Found->FoundVerses;
     Page().ResultLines = place.Found->ResultLines;
   }
-  FoundShared[static_cast<std::size_t>(CurrentPage)] = place.Found;
+  Histories[static_cast<std::size_t>(CurrentPage)].SharedFound() = place.Found;
   if (Bible.ModuleFile != place.Page.ModuleFile) OpenModule(place.Page.ModuleFile);
-  MemoPages->setTabText(CurrentPage, QString::fromStdString(place.Caption));
   AddressEdit->setText(QString::fromStdString(place.Address));
-  ShowPageContent(place.Page.Mode, true);
+  if (place.Page.Mode == pmCrossRefs && place.TreeBook > 0)
+    ShowCrossRefPlace(place);
+  else
+    ShowPageContent(place.Page.Mode, true);
+  // Showing a cross-reference page puts the caption of its tree; the
+  // place's is the one that was seen.
+  MemoPages->setTabText(CurrentPage, QString::fromStdString(place.Caption));
+  if (place.CurBook > 0) {
+    Bible.CurBook = place.CurBook;
+    Bible.CurChapter = place.CurChapter;
+    Bible.CurFromVerse = place.CurFromVerse;
+    Bible.CurToVerse = place.CurToVerse;
+  }
   --JumpDepth;
 }
 
@@ -95,12 +154,6 @@ void TMainForm::UpdateHistoryCommands() {
   HistoryForwardMenu->setEnabled(history.CanGoForward());
   HistoryBackButton->setEnabled(history.CanGoBack());
   HistoryForwardButton->setEnabled(history.CanGoForward());
-}
-
-void TMainForm::RemovePageHistory(int index, int count) {
-  for (int i = index; i + 1 < count && i + 1 < kMaxPages; ++i)
-    Histories[static_cast<std::size_t>(i)] = std::move(Histories[static_cast<std::size_t>(i + 1)]);
-  if (count >= 1 && count <= kMaxPages) Histories[static_cast<std::size_t>(count - 1)].Clear();
 }
 
 bool TMainForm::HistoryMouseButton(QObject* watched, const QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include "Message.h"
 #include "kept_tab.h"
 #include "main_form.h"
+#include "message_box.h"
 #include "qt1251.h"
 #include "tabcontrol.h"
 #include "text_file.h"
@@ -128,7 +129,21 @@ void TMainForm::RestorePendingTab() {
     ShowPageContent(pmTextFile, false);
     return;
   }
-  if (tab.ModuleFile != Bible.ModuleFile || !Bible.IsLoaded) OpenModule(tab.ModuleFile);
+  if (tab.ModuleFile != Bible.ModuleFile || !Bible.IsLoaded) {
+    const std::string before = Bible.ModuleFile;
+    OpenModule(tab.ModuleFile);
+    if (!Bible.IsLoaded && tab.What != TKeptTab::Empty) {
+      // The tab's module is gone: it comes back as a new page of the module
+      // open before, under the new page's caption, and says why.
+      const std::string gone = tab.ModuleFile;
+      ShowWhenLanguageApplied([gone] { ShowFormattedMessage("KeptTabModuleMissing", gone); });
+      if (!before.empty() && before != gone) OpenModule(before);
+      page.ModuleFile = Bible.ModuleFile;
+      MemoPages->setTabText(CurrentPage, ToQt(Message("DefaultNewTabPageCaption")));
+      showNotice();
+      return;
+    }
+  }
   page.ModuleFile = Bible.ModuleFile;
   page.UseDesiredFont = tab.UseDesiredFont;
   if (!Bible.IsLoaded || tab.What == TKeptTab::Empty) {
@@ -168,8 +183,12 @@ void TMainForm::RestorePendingTab() {
     ShowPageContent(pmCrossRefs, false);
     return;
   }
-  MainMemo->SetCaretLine(tab.CaretLine);
-  MainMemo->SetCaretColumn(tab.CaretColumn);
+  if (ParallelViewShown()) {
+    SetParallelCaret(tab.CaretLine, tab.CaretColumn);
+  } else {
+    MainMemo->SetCaretLine(tab.CaretLine);
+    MainMemo->SetCaretColumn(tab.CaretColumn);
+  }
   page.CaretLine = tab.CaretLine;
   page.CaretColumn = tab.CaretColumn;
 }

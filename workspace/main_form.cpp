@@ -173,7 +173,7 @@ void TMainForm::FormClose() {
   closed_ = true;
   // A search letting events run must not go on behind a closed window.
   Bible.Searching = false;
-  SaveSettings();
+  KeepSettings();
 }
 
 void TMainForm::ExitMenuClick() {
@@ -342,6 +342,11 @@ void TMainForm::FirstPaintDone() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // Whatever the reader did may have changed a setting or a tab: they are
+  // written a second later if so.
+  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease ||
+      event->type() == QEvent::Wheel)
+    KeepSoon();
   switch (event->type()) {
     case QEvent::Paint:
       // Right after the first paint of the main text, before anything is

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
@@ -36,6 +37,7 @@
 #include "results_list.h"
 #include "bookmarks.h"
 #include "page_history.h"
+#include "store_keeper.h"
 
 namespace versana {
 
@@ -89,6 +91,9 @@ class TMainForm : public QMainWindow {
   void DeleteWindowButtonClick();
   void MemoPagesChange();
   void SwitchToPage(int index);
+  // Tab `index` of `count` is closed: every per-tab array (pages,
+  // histories) drops its entry at once and the entries after it move down.
+  void RemoveTabState(int index, int count);
   void NextWindow();
   void PreviousWindow();
   // The page of the selected tab.
@@ -115,7 +120,14 @@ class TMainForm : public QMainWindow {
 
   // ---- settings (settings.cpp) ----
   void LoadSettings();
-  void SaveSettings();
+  // Writes what changed since the store was read or last written; false
+  // when the store could not be written.
+  bool SaveSettings();
+  // Settings and tabs are written a second after a change, in one write
+  // however many changes come in that second; a failed write is reported
+  // once a run.
+  void KeepSoon();
+  void KeepSettings();
 
   // ---- search (search_run.cpp) ----
   void SearchButtonClick();
@@ -186,17 +198,14 @@ class TMainForm : public QMainWindow {
   // The current page as it stands, to come back to.
   THistoryPlace CurrentPlace();
   void ShowHistoryPlace(const THistoryPlace& place);
+  void ShowCrossRefPlace(const THistoryPlace& place);
   void HistoryBackClick();
   void HistoryForwardClick();
   void UpdateHistoryCommands();
-  // Page `index` of `count` is closed: the histories after it move down.
-  void RemovePageHistory(int index, int count);
   // The mouse's back and forward buttons; true when the press was used.
   bool HistoryMouseButton(QObject* watched, const QMouseEvent* event);
   std::array<TPageHistory, kMaxPages> Histories;
   int JumpDepth = 0;  // commands running that record their jumps
-  // Each page's found verses as its history places share them.
-  std::array<std::shared_ptr<const TFoundList>, kMaxPages> FoundShared;
 
   // ---- bookmarks (bookmark_menu.cpp) ----
   // bookmarks.txt beside the settings store.
@@ -376,6 +385,11 @@ class TMainForm : public QMainWindow {
   void ParallelSelection(int& start, int& length) const;
   // Aligns the rows down to a little below what is in view.
   void AlignVisibleRows();
+  // A place in the parallel view's first text (the caret) as a row of it
+  // without padding and a column in that row, and the caret put back
+  // there (parallel_caret.cpp).
+  void ParallelCaret(const QTextCursor& cursor, int& row, int& column) const;
+  void SetParallelCaret(int row, int column);
   bool LoadBookmarks();
   bool SaveBookmarks();
   bool ChooseBookmark(const std::string& key, std::size_t& index);
@@ -383,6 +397,12 @@ class TMainForm : public QMainWindow {
   void SaveCurrentPage();    // pages.cpp
   // The kept forms of all open tabs, for the settings store.
   std::vector<std::string> TabsToKeep();
+  // Every setting the store keeps, as its text.
+  TStoreKeeper::Values SettingsToKeep();
+  TStoreKeeper keeper_;
+  QTimer* keepTimer_ = nullptr;
+  bool storeLocked_ = false;  // a damaged store that could not be set aside
+  bool saveFailureReported_ = false;
   void ActivateFromOtherInstance();
   FocusPlace CurrentFocusPlace() const;
   bool FilterKey(QObject* watched, QKeyEvent* event);

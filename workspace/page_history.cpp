@@ -29,6 +29,7 @@ bool TPageHistory::Forward(THistoryPlace& place) {
 void TPageHistory::Clear() {
   back_.clear();
   forward_.clear();
+  found_.reset();
 }
 
 }  // namespace versana

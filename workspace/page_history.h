@@ -31,6 +31,20 @@ struct THistoryPlace {
   // The page's found verses and result lines, shared by every place
   // recorded of the same search; null when there are none.
   std::shared_ptr<const TFoundList> Found;
+  // The module's last place read, which F8 and bookmarks go from.
+  int CurBook = 0;
+  int CurChapter = 0;
+  int CurFromVerse = 0;
+  int CurToVerse = 0;
+  // A cross-reference page: the chapter its tree lists (the page's own
+  // place moves with the chapters opened from it), the node last opened
+  // (its position from the top, -1: none), what opening it again does (the
+  // main text's tag) and the first line in view.
+  int TreeBook = 0;
+  int TreeChapter = 0;
+  int TreeNode = -1;
+  int MemoTag = 0;
+  int FirstVisibleLine = 0;
 };
 
 class TPageHistory {
@@ -50,11 +64,19 @@ class TPageHistory {
   bool Forward(THistoryPlace& place);
   std::size_t BackCount() const { return back_.size(); }
   std::size_t ForwardCount() const { return forward_.size(); }
+  // Forgets every place and the shared found verses.
   void Clear();
+
+  // The found verses the page's places share: each place recorded of one
+  // search points to this copy instead of holding its own. It belongs to
+  // the page as its places do, and goes wherever they go.
+  std::shared_ptr<const TFoundList>& SharedFound() { return found_; }
+  const std::shared_ptr<const TFoundList>& SharedFound() const { return found_; }
 
  private:
   std::deque<THistoryPlace> back_;     // the last is the nearest
   std::deque<THistoryPlace> forward_;  // the last is the nearest
+  std::shared_ptr<const TFoundList> found_;
 };
 
 }  // namespace versana

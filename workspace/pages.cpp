@@ -1,6 +1,7 @@
 // Reading pages: up to 20 tabs, each keeping its module, place, text, caret,
 // search and mode while another page is shown.
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "Message.h"
 #include "main_form.h"
@@ -42,6 +43,15 @@ void TMainForm::SaveCurrentPage() {
   TBiblePage& page = Page();
   page.CaretColumn = MainMemo->GetCaretColumn();
   page.CaretLine = MainMemo->GetCaretLine();
+  if (ParallelViewShown()) {
+    // Display lines move with the aligning empty lines and the width: the
+    // parallel view keeps its verse instead; the one in view when the
+    // wheel has scrolled the caret out of it.
+    QTextCursor caret = MainMemo->textCursor();
+    if (!MainMemo->viewport()->rect().intersects(MainMemo->cursorRect(caret)))
+      caret = MainMemo->cursorForPosition(QPoint(0, 0));
+    ParallelCaret(caret, page.CaretLine, page.CaretColumn);
+  }
   // The results list shows the page's own entries: nothing to copy back.
   page.Text = MainMemo->Text();
   page.ModuleFile = Bible.ModuleFile;
@@ -90,8 +100,12 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   switch (mode) {
     case pmPassage:
     case pmTextFile:
-      MainMemo->SetCaretLine(page.CaretLine);
-      MainMemo->SetCaretColumn(page.CaretColumn);
+      if (mode == pmPassage && ParallelViewShown()) {
+        SetParallelCaret(page.CaretLine, page.CaretColumn);
+      } else {
+        MainMemo->SetCaretLine(page.CaretLine);
+        MainMemo->SetCaretColumn(page.CaretColumn);
+      }
       MainMemo->setFocus();
       break;
     case pmSearchResults: {
@@ -169,6 +183,7 @@ void TMainForm::AddWindowButtonClick() {
     page.Text = NewPageNotice();
     CurrentPage = index;
     ShowPageContent(pmPassage, false);
+    KeepSoon();
   } catch (const std::exception&) {
     ShowMessageKey("CannotCreateWindow");
   }
@@ -188,16 +203,7 @@ void TMainForm::DeleteWindowButtonClick() {
   try {
     const int v = MemoPages->currentIndex();
     const int n = MemoPages->count();
-    for (int i = v; i <= n - 2; ++i) *Pages[i] = *Pages[i + 1];
-    RemovePageHistory(v, n);
-    TBiblePage& freed = *Pages[n - 1];
-    freed.SearchWordCount = 0;
-    freed.FoundVerses.clear();
-    freed.ResultLines.clear();
-    freed.Text.clear();
-    freed.Address.clear();
-    freed.TextFile.clear();
-    freed.PendingTab.clear();
+    RemoveTabState(v, n);
     {
       const QSignalBlocker blocker(MemoPages);
       MemoPages->removeTab(v);
@@ -205,11 +211,32 @@ void TMainForm::DeleteWindowButtonClick() {
     }
     CurrentPage = MemoPages->currentIndex();
     ShowCurrentPage();
+    KeepSoon();
   } catch (const std::exception&) {
     ShowMessageKey("CannotDeleteWindow");
   }
   SetHourglass(false);
   Busy = false;
+}
+
+void TMainForm::RemoveTabState(int index, int count) {
+  if (index < 0 || index >= count || count > kMaxPages) return;
+  // One rotation for every array: the closed tab's entries go to the end,
+  // where the freed entry is emptied.
+  const auto removeEntry = [index, count](auto& entries) {
+    std::rotate(entries.begin() + index, entries.begin() + index + 1, entries.begin() + count);
+  };
+  removeEntry(Pages);
+  removeEntry(Histories);
+  TBiblePage& freed = *Pages[static_cast<std::size_t>(count - 1)];
+  freed.SearchWordCount = 0;
+  freed.FoundVerses.clear();
+  freed.ResultLines.clear();
+  freed.Text.clear();
+  freed.Address.clear();
+  freed.TextFile.clear();
+  freed.PendingTab.clear();
+  Histories[static_cast<std::size_t>(count - 1)].Clear();
 }
 
 void TMainForm::MemoPagesChange() {
@@ -225,6 +252,7 @@ void TMainForm::MemoPagesChange() {
   SaveCurrentPage();
   CurrentPage = selected;
   ShowCurrentPage();
+  KeepSoon();
 }
 
 void TMainForm::SwitchToPage(int index) {
@@ -237,6 +265,7 @@ void TMainForm::SwitchToPage(int index) {
   }
   CurrentPage = MemoPages->currentIndex();
   ShowCurrentPage();
+  KeepSoon();
 }
 
 void TMainForm::NextWindow() {

@@ -186,7 +186,9 @@ void TMainForm::AlignParallelMemos() {
   if (!ParallelMemo->isVisible() || parallelIsNote_ || parallelRows_ == 0) return;
   // Laid out anew from the texts without padding: the widths may have
   // changed since the last time.
-  const int caretLine = MainMemo->GetCaretLine();
+  int row = 0;
+  int column = 0;
+  ParallelCaret(MainMemo->textCursor(), row, column);
   if (alignedRows_ > 0) {
     MainMemo->SetText(parallelFirst_);
     ParallelMemo->SetText(parallelText_);
@@ -196,9 +198,9 @@ void TMainForm::AlignParallelMemos() {
   alignedLines_ = 0;
   nextBlocks_[0] = 0;
   nextBlocks_[1] = 0;
-  MainMemo->SetCaretLine(caretLine);
   AlignVisibleRows();
-  ParallelMemo->verticalScrollBar()->setValue(MainMemo->verticalScrollBar()->value());
+  // The caret stays in its verse however the rows are laid out now.
+  SetParallelCaret(row, column);
 }
 
 void TMainForm::AlignVisibleRows() {

@@ -1,15 +1,21 @@
-// Settings persistence: the user's store read once at creation and written
-// once at close.
+// Settings persistence: the user's store read once at creation, and
+// written while the reader runs (a second after a change, what changed) and
+// at close.
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "font_size.h"
 #include "main_form.h"
+#include "message_box.h"
 #include "module_list.h"
 #include "qt1251.h"
 #include "reading_font.h"
 #include "settings_range.h"
 #include "settings_store.h"
+#include "store_lines.h"
 #include "system_language.h"
 #include "window_geometry.h"
 
@@ -36,6 +42,13 @@ void ApplyStoredPitch(QFont& font, int pitch) {
 
 bool IsRelativePath(const std::string& path) { return !path.empty() && path[0] != '/'; }
 
+QString StorePath(const QString& file) {
+  return file.isEmpty() ? TSettingsStore().FileName() : file;
+}
+
+// Least time between two writes of the store while the reader runs.
+constexpr int kKeepIntervalMs = 1000;
+
 }  // namespace
 
 void TMainForm::LoadSettings() {
@@ -54,7 +67,33 @@ void TMainForm::LoadSettings() {
   // of range takes its default, and every other value still loads. (A store
   // saved by a maximized window once lacked its geometry, and stopping at
   // the first missing value lost the colours and the place with it.)
-  const std::unique_ptr<TSettingsStore> store = OpenStore(SettingsFile);
+  // A store with lines that cannot be read is set aside before anything is
+  // written, and every value that can be read still is.
+  const QString storePath = StorePath(SettingsFile);
+  const TStoreCheck check = SetAsideDamagedStore(storePath);
+  QTemporaryDir readableCopy;
+  std::unique_ptr<TSettingsStore> store;
+  if (check.Damaged && readableCopy.isValid()) {
+    const QString copy = readableCopy.filePath("Versana.ini");
+    QFile file(copy);
+    if (file.open(QIODevice::WriteOnly)) file.write(check.Readable);
+    file.close();
+    store = std::make_unique<TSettingsStore>(copy);
+  } else {
+    store = OpenStore(SettingsFile);
+  }
+  if (check.Damaged) {
+    // A file that could not be copied aside is never overwritten.
+    storeLocked_ = check.Aside.isEmpty();
+    const std::string path = FromQt(storePath);
+    const std::string aside = FromQt(check.Aside);
+    ShowWhenLanguageApplied([path, aside] {
+      if (aside.empty())
+        ShowFormattedMessage("SettingsDamagedKept", path);
+      else
+        ShowFormattedMessage("SettingsDamaged", aside);
+    });
+  }
   if (store->OpenForReading()) {
     int value = 0;
     if (store->TryReadInteger("FormWidth", value)) geometry.Width = FromStoredX(value, screen.width());
@@ -140,6 +179,37 @@ void TMainForm::LoadSettings() {
   MainMemo->setFont(InstalledReadingFont(MainMemo->font()));
   MemoFontName = FromQt(MainMemo->font().family());
   MemoFontCharset = MainMemo->FontCharset;
+
+  // What the store holds is not written again until this reader changes it.
+  TStoreKeeper::Values stored;
+  for (const std::string& name : store->Names()) stored[name] = store->ReadString(name);
+  keeper_.Read(stored);
+  if (keepTimer_ == nullptr) {
+    keepTimer_ = new QTimer(this);
+    keepTimer_->setSingleShot(true);
+    keepTimer_->setInterval(kKeepIntervalMs);
+    connect(keepTimer_, &QTimer::timeout, this, [this] {
+      if (closed_) return;
+      // A search lets events run: its page is not settled yet.
+      if (Busy) {
+        keepTimer_->start();
+        return;
+      }
+      KeepSettings();
+    });
+  }
+}
+
+void TMainForm::KeepSoon() {
+  if (keepTimer_ != nullptr && !keepTimer_->isActive() && !closed_) keepTimer_->start();
+}
+
+void TMainForm::KeepSettings() {
+  if (SaveSettings() || saveFailureReported_) return;
+  // Once a run: the next change would fail the same way.
+  saveFailureReported_ = true;
+  ShowFormattedMessage(storeLocked_ ? "SettingsDamagedKept" : "SettingsNotSaved",
+                       FromQt(StorePath(SettingsFile)));
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {
@@ -158,58 +228,81 @@ QRect TMainForm::NormalFrameGeometry() const {
   return QRect(normal.topLeft() - normalFrameOffset_, normal.size());
 }
 
-void TMainForm::SaveSettings() {
-  const std::unique_ptr<TSettingsStore> store = OpenStore(SettingsFile);
-  if (!store->OpenForWriting()) return;
+TStoreKeeper::Values TMainForm::SettingsToKeep() {
+  TStoreKeeper::Values values;
+  const auto integer = [&values](const char* name, int value) {
+    values[name] = std::to_string(value);
+  };
   const QSize screen = ScreenSize();
   // The geometry is always the window's normal one, so that a run that
   // ends maximized still leaves a size to come back to.
   const QRect normal = NormalFrameGeometry();
-  store->WriteInteger("FormWidth", ToStoredX(normal.width(), screen.width()));
-  store->WriteInteger("FormHeight", ToStoredY(normal.height(), screen.height()));
-  store->WriteInteger("FormLeft", ToStoredX(normal.x(), screen.width()));
-  store->WriteInteger("FormTop", ToStoredY(normal.y(), screen.height()));
-  store->WriteBool("Maximized", isMaximized());
-  store->WriteBool("FullScreen", isFullScreen());
+  integer("FormWidth", ToStoredX(normal.width(), screen.width()));
+  integer("FormHeight", ToStoredY(normal.height(), screen.height()));
+  integer("FormLeft", ToStoredX(normal.x(), screen.width()));
+  integer("FormTop", ToStoredY(normal.y(), screen.height()));
+  integer("Maximized", isMaximized() ? 1 : 0);
+  integer("FullScreen", isFullScreen() ? 1 : 0);
 
   const QFont font = MainMemo->font();
   const int dpi = MainMemo->logicalDpiY();
-  store->WriteString("FontName", MemoFontName);
-  store->WriteInteger("FontCharSet", MemoFontCharset);
-  store->WriteInteger("FontHeight", -FontPixelHeight(font, dpi));
-  store->WriteInteger("FontPitch", StoredPitch(font));
-  store->WriteInteger("FontSize", FontPointSize(font, dpi));
-  store->WriteBool("isBold", font.bold());
-  store->WriteBool("isItalic", font.italic());
-  store->WriteBool("isUnderline", font.underline());
-  store->WriteBool("isStrikeout", font.strikeOut());
+  values["FontName"] = MemoFontName;
+  integer("FontCharSet", MemoFontCharset);
+  integer("FontHeight", -FontPixelHeight(font, dpi));
+  integer("FontPitch", StoredPitch(font));
+  integer("FontSize", FontPointSize(font, dpi));
+  integer("isBold", font.bold() ? 1 : 0);
+  integer("isItalic", font.italic() ? 1 : 0);
+  integer("isUnderline", font.underline() ? 1 : 0);
+  integer("isStrikeout", font.strikeOut() ? 1 : 0);
 
-  store->WriteInteger("TextColor", static_cast<int>(TextColor));
-  store->WriteInteger("TextBGColor", static_cast<int>(TextBGColor));
-  store->WriteInteger("TextSelColor", static_cast<int>(TextSelColor));
-  store->WriteBool("AlwaysUseDesiredFont", AlwaysUseDesiredFont);
-  store->WriteBool("RememberLastPlace", RememberLastPlace);
-  store->WriteBool("SearchEndBox", SearchEndBox);
+  integer("TextColor", static_cast<int>(TextColor));
+  integer("TextBGColor", static_cast<int>(TextBGColor));
+  integer("TextSelColor", static_cast<int>(TextSelColor));
+  integer("AlwaysUseDesiredFont", AlwaysUseDesiredFont ? 1 : 0);
+  integer("RememberLastPlace", RememberLastPlace ? 1 : 0);
+  integer("SearchEndBox", SearchEndBox ? 1 : 0);
 
   if (RememberLastPlace) {
     // Only a relative description path is made whole; an absolute one
     // elsewhere is kept as it is.
     std::string moduleFile = Bible.ModuleFile;
     if (IsRelativePath(moduleFile)) moduleFile = ProgramFolder + moduleFile;
-    store->WriteString("LastBible", moduleFile);
-    store->WriteInteger("LastBook", Bible.CurBook);
-    store->WriteInteger("LastChapter", Bible.CurChapter);
-    store->WriteInteger("LastStartVerse", Bible.CurFromVerse);
-    store->WriteInteger("LastFinishVerse", Bible.CurToVerse);
+    values["LastBible"] = moduleFile;
+    integer("LastBook", Bible.CurBook);
+    integer("LastChapter", Bible.CurChapter);
+    integer("LastStartVerse", Bible.CurFromVerse);
+    integer("LastFinishVerse", Bible.CurToVerse);
     const std::vector<std::string> tabs = TabsToKeep();
-    store->WriteInteger("TabCount", static_cast<int>(tabs.size()));
-    store->WriteInteger("CurrentTab", CurrentPage);
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-      store->WriteString("Tab" + std::to_string(i + 1), tabs[i]);
+    integer("TabCount", static_cast<int>(tabs.size()));
+    integer("CurrentTab", CurrentPage);
+    for (std::size_t i = 0; i < tabs.size(); ++i) values["Tab" + std::to_string(i + 1)] = tabs[i];
   }
-  store->WriteString("ProgramDirectory", ProgramFolder);
-  store->WriteString("LastLanguageFile", LastLanguageFile);
-  store->Close();
+  values["ProgramDirectory"] = ProgramFolder;
+  values["LastLanguageFile"] = LastLanguageFile;
+  return values;
+}
+
+bool TMainForm::SaveSettings() {
+  if (storeLocked_) return false;
+  const TStoreKeeper::Values changed = keeper_.Changed(SettingsToKeep());
+  if (changed.empty()) return true;
+  const std::unique_ptr<TSettingsStore> store = OpenStore(SettingsFile);
+  if (!store->OpenForWriting()) return false;
+  // Integers are written as their decimal text, as WriteInteger does.
+  for (const auto& [name, value] : changed) store->WriteString(name, value);
+  const auto count = changed.find("TabCount");
+  if (count != changed.end()) {
+    // Tabs of a run that had more are no tabs of this one.
+    const int tabs = std::stoi(count->second);
+    for (const std::string& name : store->Names()) {
+      int number = 0;
+      if (IsTabName(name, number) && number > tabs) store->Remove(name);
+    }
+  }
+  if (!store->Close()) return false;
+  keeper_.Written(changed);
+  return true;
 }
 
 }  // namespace versana

@@ -1,9 +1,12 @@
 #include "settings_store.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 
 #include "qt1251.h"
+#include "store_lines.h"
 
 namespace versana {
 namespace {
@@ -100,6 +103,47 @@ void TSettingsStore::WriteInteger(const std::string& name, int value) {
 
 void TSettingsStore::WriteString(const std::string& name, const std::string& text1251) {
   Write(name, ToQt(text1251));
+}
+
+std::vector<std::string> TSettingsStore::Names() const {
+  std::vector<std::string> names;
+  for (const QString& key : settings_->childKeys()) names.push_back(key.toStdString());
+  return names;
+}
+
+void TSettingsStore::Remove(const std::string& name) {
+  const QString wanted = NameText(name);
+  for (const QString& key : settings_->childKeys()) {
+    if (key.compare(wanted, Qt::CaseInsensitive) == 0) settings_->remove(key);
+  }
+  if (names_) names_->remove(wanted.toLower());
+}
+
+TStoreCheck SetAsideDamagedStore(const QString& path) {
+  TStoreCheck check;
+  QFile file(path);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return check;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const TStoreLines lines = ReadableStoreLines(bytes.toStdString());
+  check.Damaged = lines.Damaged;
+  check.Readable = QByteArray::fromStdString(lines.Readable);
+  if (!check.Damaged) return check;
+  // An earlier copy is never overwritten: it may be the only one left of
+  // what the reader had.
+  for (int n = 1; n < 100 && check.Aside.isEmpty(); ++n) {
+    const QString aside = path + ".bad" + (n == 1 ? QString() : QString::number(n));
+    if (QFile::exists(aside)) continue;
+    if (!QFile::copy(path, aside)) return check;
+    check.Aside = aside;
+  }
+  if (check.Aside.isEmpty()) return check;
+  QSaveFile replacement(path);
+  if (replacement.open(QIODevice::WriteOnly)) {
+    replacement.write(check.Readable);
+    replacement.commit();
+  }
+  return check;
 }
 
 void TSettingsStore::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }

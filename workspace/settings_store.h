@@ -4,12 +4,14 @@
 // in memory and Unicode text in the file.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QSettings;
 
@@ -59,6 +61,11 @@ class TSettingsStore {
   // Stored as the integer 0 or 1.
   void WriteBool(const std::string& name, bool value);
 
+  // The names of the values the store holds, as stored.
+  std::vector<std::string> Names() const;
+  // Removes every value whose name is `name` in any case.
+  void Remove(const std::string& name);
+
  private:
   // The stored name that matches `name` without regard to case, or empty.
   QString StoredName(const std::string& name) const;
@@ -69,5 +76,19 @@ class TSettingsStore {
   // read asked the whole key list again before.
   mutable std::optional<QHash<QString, QString>> names_;
 };
+
+// What was found in a store's file before it was read.
+struct TStoreCheck {
+  bool Damaged = false;  // some lines could not be read
+  QString Aside;         // where the damaged file was copied; empty: no copy
+  QByteArray Readable;   // the lines that can be read
+};
+
+// Reads the store file `path` line by line (ReadableStoreLines). When some
+// lines cannot be read, the file is first copied aside unchanged (`path` +
+// ".bad", or ".bad2" and on when that is taken), then replaced atomically
+// by the lines that can be read; when no copy can be made the file is left
+// as it is, and must not be written. A missing file is not damaged.
+TStoreCheck SetAsideDamagedStore(const QString& path);
 
 }  // namespace versana

@@ -3,10 +3,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
+
 #include "kept_tab.h"
 #include "reader_fixture.h"
 #include "search.h"
 #include "settings_store.h"
+#include "store_lines.h"
 
 namespace versana {
 namespace {
@@ -293,6 +296,89 @@ TEST_F(KeptTabsTest, TabsAreKeptOnlyWhenThePlaceIsRemembered) {
   EXPECT_FALSE(store.TryReadInteger("TabCount", count));
   Start(false);
   EXPECT_EQ(form_->MemoPages->count(), 1);
+}
+
+// Tabs reach the store a second after they change while the reader runs,
+// never inside the command: a reader killed loses at most that second.
+TEST_F(KeptTabsTest, TabsAreWrittenWhileTheReaderRuns) {
+  const auto stored = [this] {
+    TSettingsStore store(SettingsPath());
+    std::vector<std::string> tabs;
+    int count = -1;
+    store.TryReadInteger("TabCount", count);
+    for (const std::string& name : store.Names()) {
+      int number = 0;
+      if (IsTabName(name, number)) tabs.push_back(name);
+    }
+    return std::to_string(count) + ":" + std::to_string(tabs.size());
+  };
+  WriteLanguage({});
+  Start(false);
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(2, 2, 1, kWholeChapter);
+  form_->AddWindowButtonClick();
+  form_->ShowPassage(3, 1, 1, kWholeChapter);
+  form_->AddWindowButtonClick();
+  EXPECT_EQ(stored(), "-1:0");
+  QTest::qWait(1500);
+  EXPECT_EQ(stored(), "3:3");
+  form_->DeleteWindowButtonClick();
+  QTest::qWait(1500);
+  EXPECT_EQ(stored(), "2:2") << "the closed tab's line stays";
+  const std::vector<std::string> captions = Captions();
+  form_.reset();  // no close: killed
+  Start();
+  EXPECT_EQ(Captions(), captions);
+  EXPECT_EQ(form_->Page().Book, 3);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+}
+
+// Two readers on one store (one on each display): each writes what it
+// changed, so one that changed nothing leaves the other's tabs, and one
+// that changed a colour leaves them too.
+TEST_F(KeptTabsTest, TwoReadersKeepWhatEachChanged) {
+  Start(false);
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(2, 2, 1, kWholeChapter);
+  form_->close();
+  Start(false);
+  auto other = std::make_unique<TMainForm>(Folder());
+  other->SettingsFile = SettingsPath();
+  other->FormCreate();
+  form_->AddWindowButtonClick();
+  form_->ShowPassage(3, 1, 1, kWholeChapter);
+  form_->KeepSettings();
+  other->TextColor = 0x00112233;
+  other->close();
+  other.reset();
+  TSettingsStore store(SettingsPath());
+  EXPECT_EQ(store.ReadInteger("TabCount"), 2);
+  EXPECT_EQ(store.ReadInteger("TextColor"), 0x00112233);
+  TKeptTab tab;
+  ASSERT_TRUE(DecodeKeptTab(store.ReadString("Tab2"), tab));
+  EXPECT_EQ(tab.Book, 3);
+}
+
+// A tab whose module is gone comes back as a new page and says why, in the
+// reader's language.
+TEST_F(KeptTabsTest, ATabWhoseModuleIsGoneSaysSo) {
+  WriteLanguage({"KeptTabModuleMissing=Модуль пропал: %s", "DefaultNewTabPageCaption=Новое"});
+  const std::string gone = WriteFixtureModule(Folder(), "gone", ThreeBooks());
+  Start(false);
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(2, 2, 1, kWholeChapter);
+  form_->AddWindowButtonClick();
+  form_->OpenModule(gone);
+  form_->ShowPassage(3, 1, 1, kWholeChapter);
+  form_->close();
+  QDir(QString::fromStdString(Folder() + "gone")).removeRecursively();
+  form_.reset();  // its language goes with it: the next window's must be in force
+  Start();
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{Cp("Модуль пропал: ") + gone});
+  EXPECT_EQ(Captions()[1], "Новое");
+  EXPECT_EQ(form_->Page().Text, NewPageNotice());
+  EXPECT_TRUE(form_->Bible.IsLoaded);
+  EXPECT_EQ(form_->Page().ModuleFile, Folder() + "russian/versana.ini");
 }
 
 }  // namespace

@@ -261,5 +261,33 @@ TEST_F(ParallelTest, ABookTheSecondModuleLacksAndOtherPagesShowANoteOrNothing) {
   EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
 }
 
+// The reader closed in the parallel view comes back at the verse it was
+// left at, wherever the aligning empty lines put it on the screen.
+TEST_F(ParallelTest, ARestartComesBackAtTheVerseLeft) {
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  QCoreApplication::processEvents();
+  const QString text = form_->MainMemo->toPlainText();
+  QTextCursor cursor = form_->MainMemo->textCursor();
+  cursor.setPosition(static_cast<int>(text.indexOf("3 Book")) + 3);
+  form_->MainMemo->setTextCursor(cursor);
+  form_->close();
+  search_.reset();  // the old window's child goes with it
+  Start();
+  form_->resize(700, 500);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form_->ParallelMemo->isVisible());
+  const QTextCursor caret = form_->MainMemo->textCursor();
+  EXPECT_TRUE(caret.block().text().startsWith("3 Book")) << caret.block().text().toStdString();
+  EXPECT_EQ(caret.positionInBlock(), 3);
+  // Narrower, the verses are aligned again and the caret stays in its verse.
+  form_->resize(450, 500);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form_->MainMemo->textCursor().block().text().startsWith("3 Book"));
+}
+
 }  // namespace
 }  // namespace versana

@@ -180,7 +180,8 @@ TEST_F(HistoryTest, PlacesOfOneSearchShareItsFoundVerses) {
   const std::vector<int> found = form_->Page().FoundVerses;
   ASSERT_GT(found.size(), 10u);
   for (int row = 1; row <= 10; ++row) form_->ResultsListBox->setCurrentRow(row);
-  const auto& shared = form_->FoundShared[static_cast<std::size_t>(form_->CurrentPage)];
+  const auto& shared =
+      form_->Histories[static_cast<std::size_t>(form_->CurrentPage)].SharedFound();
   ASSERT_NE(shared, nullptr);
   // Ten places of the search and the page's own reference.
   EXPECT_EQ(shared.use_count(), 11);
@@ -211,6 +212,49 @@ TEST_F(HistoryTest, EachTabKeepsItsOwnHistoryAndNothingMovesWhileBusy) {
   EXPECT_EQ(form_->MemoPages->count(), 1);
   Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Now(), second);
+}
+
+// A new tab's notice was never a place read: nothing to go back to.
+TEST_F(HistoryTest, ANewTabsNoticeIsNoPlaceToGoBackTo) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Исх 1");
+  const Seen read = Now();
+  EXPECT_FALSE(form_->HistoryBackButton->isEnabled());
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Now(), read);
+}
+
+// Two tabs whose searches find the same verses in two modules: when the
+// first is closed, the places of the second hold its own results, never
+// the closed tab's.
+TEST_F(HistoryTest, AClosedTabLeavesItsFoundVersesToNoOtherTab) {
+  const std::string other = WriteFixtureModule(
+      Folder(), "other", {{"Genesis", "Gen", {4, 3, 5}}, {"Exodus", "Ex", {2, 6}}, {"Leviticus", "Lev", {3}}},
+      {"BibleShortName=OTH", "ShowVerseNumbers=Y",
+       "Alphabet=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"});
+  const auto lines = [this] {
+    std::vector<std::string> texts;
+    for (const ResultLine& line : form_->Page().ResultLines) texts.push_back(line.Text);
+    return texts;
+  };
+  TypeReference("?verse");
+  form_->ResultsListBox->setCurrentRow(1);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  form_->OpenModule(other);
+  TypeReference("?verse");
+  TakeMessages();
+  const std::vector<std::string> fresh = lines();
+  ASSERT_FALSE(fresh.empty());
+  ASSERT_EQ(fresh.front(), "Gen1:1");
+  form_->MemoPages->setCurrentIndex(0);
+  Press(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EQ(form_->MemoPages->count(), 1);
+  form_->ResultsListBox->setCurrentRow(2);
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(form_->Page().Mode, pmSearchResults);
+  EXPECT_EQ(lines(), fresh);
+  EXPECT_EQ(form_->ResultsListBox->EntryText(0).toStdString(), "Gen1:1");
 }
 
 TEST(PageHistoryTest, BackAndForwardWithAHundredPlaces) {

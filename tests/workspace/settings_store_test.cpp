@@ -8,6 +8,8 @@
 #include <climits>
 #include <memory>
 
+#include "store_keeper.h"
+#include "store_lines.h"
 #include "text1251.h"
 
 namespace versana {
@@ -160,6 +162,69 @@ TEST(SettingsStoreLocationTest, TheDefaultStoreIsVersanaInTheUserConfigFolder) {
     EXPECT_TRUE(store.Close());
   }
   EXPECT_TRUE(QFile::exists(dir.path() + "/Versana/Versana.ini"));
+}
+
+TEST(StoreLinesTest, EveryLineThatCanBeReadIsKept) {
+  const struct {
+    const char* what;
+    std::string file;
+    const char* readable;
+    bool damaged;
+  } cases[] = {
+      {"a whole store", "[General]\nFontSize=22\n; note\n\n", "[General]\nFontSize=22\n; note\n\n",
+       false},
+      {"CR LF and CR line ends", "[General]\r\nA=1\rB=2", "[General]\nA=1\nB=2\n", false},
+      {"a section never closed", "[General]\n[Broken\nFontSize=22\n", "[General]\nFontSize=22\n",
+       true},
+      {"a line without a value", "[General]\nFontSize\nA=1\n", "[General]\nA=1\n", true},
+      {"a value without a name", "[General]\n =1\nA=1\n", "[General]\nA=1\n", true},
+      {"bytes that are not UTF-8", "[General]\nFontName=\xff\xfe\nA=\xd0\x91\n",
+       "[General]\nA=\xd0\x91\n", true},
+      {"an overlong form and a NUL", std::string("A=\xc0\xaf\nB=1\0\nC=3", 13), "C=3\n", true},
+      {"a lone section mark", "[\n[]\nA=1", "[]\nA=1\n", true},
+  };
+  for (const auto& c : cases) {
+    const TStoreLines lines = ReadableStoreLines(c.file);
+    EXPECT_EQ(lines.Readable, c.readable) << c.what;
+    EXPECT_EQ(lines.Damaged, c.damaged) << c.what;
+  }
+}
+
+TEST(StoreKeeperTest, OnlyGroupsThatChangedAreWrittenWhole) {
+  TStoreKeeper keeper;
+  keeper.Read({{"fontsize", "12"}, {"FontName", "Serif"}, {"TextColor", "0"},
+               {"TabCount", "2"}, {"Tab1", "a"}, {"Tab2", "b"}, {"LastBook", "1"}});
+  const TStoreKeeper::Values same = {{"FontSize", "12"}, {"FontName", "Serif"},
+                                     {"TextColor", "0"}, {"TabCount", "2"},
+                                     {"Tab1", "a"},      {"Tab2", "b"},
+                                     {"LastBook", "1"}};
+  EXPECT_TRUE(keeper.Changed(same).empty());
+  TStoreKeeper::Values now = same;
+  now["FontSize"] = "14";
+  now["Tab2"] = "c";
+  now["TextBGColor"] = "5";  // never read
+  const TStoreKeeper::Values expected = {{"FontSize", "14"}, {"FontName", "Serif"},
+                                         {"TabCount", "2"},  {"Tab1", "a"},
+                                         {"Tab2", "c"},      {"LastBook", "1"},
+                                         {"TextBGColor", "5"}};
+  EXPECT_EQ(keeper.Changed(now), expected);
+  keeper.Written(keeper.Changed(now));
+  EXPECT_TRUE(keeper.Changed(now).empty());
+}
+
+TEST(StoreLinesTest, TabNamesAndGroups) {
+  int number = 0;
+  EXPECT_TRUE(IsTabName("Tab12", number));
+  EXPECT_EQ(number, 12);
+  EXPECT_TRUE(IsTabName("TAB1", number));
+  for (const char* name : {"Tab", "Tab0", "Tab01", "TabCount", "Tab1x", "Tabs1"})
+    EXPECT_FALSE(IsTabName(name, number)) << name;
+  EXPECT_EQ(StoreGroupOf("FormWidth"), StoreGroupOf("Maximized"));
+  EXPECT_EQ(StoreGroupOf("FontSize"), StoreGroupOf("isBold"));
+  EXPECT_EQ(StoreGroupOf("Tab3"), StoreGroupOf("LastBible"));
+  EXPECT_EQ(StoreGroupOf("CurrentTab"), StoreGroupOf("TabCount"));
+  EXPECT_EQ(StoreGroupOf("LastLanguageFile"), 0);
+  EXPECT_EQ(StoreGroupOf("TextColor"), 0);
 }
 
 }  // namespace

@@ -432,5 +432,62 @@ TEST_F(SettingsTest, ClosingAndTheExitMenuBothSave) {
   }
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lines no reader can take cost those lines alone: every other value is
+// read, the file is copied aside unchanged before anything is written, the
+// reader says so once, and the next exit writes what the reader has.
+TEST_F(SettingsTest, ABadLineInTheStoreCostsThatLineAlone) {
+  WriteLanguage({"SettingsDamaged=Испорчено, копия: %s"});
+  WriteCompleteStore(true);
+  QByteArray damaged = FileBytes(SettingsPath());
+  ASSERT_TRUE(damaged.startsWith("[General]\n"));
+  damaged.insert(10, "[Broken\nno sign of a value\n\xff\xfe=1\n");
+  WriteFile(SettingsPath().toStdString(), damaged.toStdString());
+
+  Start();
+  EXPECT_EQ(form_->TextColor, 0x00112233u);
+  EXPECT_EQ(form_->MemoFontName, "DejaVu Sans");
+  EXPECT_EQ(form_->MainMemo->font().pointSize(), 12);
+  EXPECT_TRUE(form_->RememberLastPlace);
+  EXPECT_EQ(form_->Page().Book, 2);
+  const QString aside = SettingsPath() + ".bad";
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{Cp("Испорчено, копия: ") + aside.toStdString()});
+  EXPECT_EQ(FileBytes(aside), damaged);
+  form_->close();
+
+  TSettingsStore store(SettingsPath());
+  EXPECT_TRUE(store.OpenForReading());
+  EXPECT_EQ(store.ReadInteger("FontSize"), 12);
+  EXPECT_TRUE(store.ReadBool("RememberLastPlace"));
+  EXPECT_EQ(store.ReadInteger("TextColor"), 0x00112233);
+  // Told once: the store is whole again, and the copy stays as it was.
+  Start();
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  EXPECT_EQ(FileBytes(aside), damaged);
+}
+
+// A store that cannot be written is reported once a run, not at every
+// change.
+TEST_F(SettingsTest, AFailedSaveIsReportedOnce) {
+  WriteLanguage({"SettingsNotSaved=Не сохранено: %s"});
+  WriteFile(Folder() + "blocker", "a file where a folder should be");
+  Start();
+  TakeMessages();  // the help file the fixture lacks
+  const QString unwritable = QString::fromStdString(Folder() + "blocker/Versana.ini");
+  form_->SettingsFile = unwritable;
+  form_->TextColor = 0x00112233;
+  form_->KeepSettings();
+  EXPECT_EQ(TakeMessages(),
+            std::vector<std::string>{Cp("Не сохранено: ") + unwritable.toStdString()});
+  form_->TextColor = 0x00445566;
+  form_->KeepSettings();
+  form_->close();
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace versana

@@ -3,6 +3,7 @@
 // missing data file.
 #include <QTest>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 #include "qt1251.h"
 #include "reader_fixture.h"
@@ -256,6 +257,63 @@ TEST_F(XRefViewTest, AChapterWithoutRecordsIsReportedAndStaysAPassage) {
   EXPECT_EQ(form_->Page().Mode, pmPassage);
   EXPECT_FALSE(form_->VersesTreeView->isVisible());
   EXPECT_EQ(Shown(), text);
+}
+
+// Through the view and out of it, every step back shows exactly what was
+// shown before, one step a press, and forward again.
+TEST_F(XRefViewTest, HistoryWalksBackThroughTheViewAsItWasShown) {
+  WriteCrossRefs();
+  StartOnPassage(1, 1);
+  const auto screen = [this] {
+    std::string seen = TabText() + " | " + form_->AddressEdit->text().toStdString() + " | mode " +
+                       std::to_string(form_->Page().Mode) + " | ";
+    if (form_->VersesTreeView->isVisible()) {
+      for (const std::string& line : TreeLines()) seen += line + ",";
+      const QTreeWidgetItem* current = form_->VersesTreeView->currentItem();
+      seen += " at " + (current != nullptr ? current->text(0).toStdString() : "none");
+    }
+    return seen + " | " + Shown();
+  };
+  const auto clickNode = [this](int position) {
+    QTreeWidgetItemIterator it(form_->VersesTreeView);
+    for (int i = 0; i < position; ++i) ++it;
+    form_->VersesTreeView->setCurrentItem(*it);
+    emit form_->VersesTreeView->itemClicked(*it, 0);
+  };
+  const auto key = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+  };
+  std::vector<std::string> seen = {screen()};
+  const std::vector<std::function<void()>> steps = {
+      [&] { key(Qt::Key_F8); },    // the tree of Бытие 1, its first verse
+      [&] { clickNode(1); },       // the parallel Исх2:3
+      [&] { clickNode(1); },       // its chapter, Исход 2
+      [&] { key(Qt::Key_F8); },    // out of the view: Исход 2
+  };
+  for (const auto& step : steps) {
+    step();
+    ASSERT_NE(screen(), seen.back()) << "a step that changed nothing";
+    seen.push_back(screen());
+  }
+  for (std::size_t i = seen.size() - 1; i-- > 0;) {
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(screen(), seen[i]) << "back to step " << i;
+  }
+  EXPECT_FALSE(form_->HistoryBackButton->isEnabled());
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(screen(), seen[i]) << "forward to step " << i;
+  }
+  // Back in the verse of the parallel, opening its node again shows its
+  // chapter, and F8 from there leaves for that chapter, as the first time.
+  key(Qt::Key_Left, Qt::AltModifier);
+  key(Qt::Key_Left, Qt::AltModifier);
+  ASSERT_EQ(screen(), seen[2]);
+  clickNode(1);
+  EXPECT_EQ(screen(), seen[3]);
+  key(Qt::Key_F8);
+  EXPECT_EQ(screen(), seen[4]);
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(XRefViewTest, AMissingDataFileIsReportedAtEveryRequest) {
