@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets Versana up on Debian 12, as root or through sudo:
 #   ./setup.sh run    install what is missing, build, and start the reader
-#   ./setup.sh test   install what is missing, build with the sanitizers, run every test
-#   ./setup.sh deb    install what is missing, build versana_<version>_amd64.deb
+#   ./setup.sh test   install what is missing, build with the sanitizers, run every test,
+#                     and pack that build as the packages are packed, through lintian
+#   ./setup.sh deb    install what is missing, build versana_<version>_amd64.deb and
+#                     versana-import_<version>_amd64.deb
 set -euo pipefail
 mode=${1:-run}
 cd "$(dirname "$0")"
@@ -18,8 +20,8 @@ packages=(
   libfontconfig-dev fontconfig qt6-translations-l10n qt6-qpa-plugins
   desktop-file-utils appstream
 )
-# The package needs Debian's packaging tools besides.
-if [ "$mode" = deb ]; then packages+=(dpkg-dev lintian); fi
+# The packages need Debian's packaging tools besides; the tests check them too.
+if [ "$mode" = deb ] || [ "$mode" = test ]; then packages+=(dpkg-dev lintian); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -59,6 +61,9 @@ case "$mode" in
     # seeds: they keep building, and the inputs of past findings stay fixed.
     tools/fuzz/run.sh all 3
     ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
+    # The packages from the build just made (no second build): a package
+    # that no longer builds or no longer passes lintian fails the tests.
+    packaging/deb.sh --check build-test
     ;;
   deb)
     exec packaging/deb.sh

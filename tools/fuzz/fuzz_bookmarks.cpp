@@ -26,11 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         a.Chapter != b.Chapter || a.FromVerse != b.FromVerse || a.ToVerse != b.ToVerse)
       fuzz::Fail("a bookmark changed on its way through the file");
   }
-  // Known and reported: a line the reader does not understand loses one CR
-  // of a CR CR LF (or CR CR) end at every save. Such files are left out of
-  // this check until those lines are kept verbatim; drop the exception then.
-  const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const bool knownCrLoss = input.contains("\r\r");
-  if (!knownCrLoss && again.Format() != written) fuzz::Fail("a second save wrote another file");
+  // Lines that are not bookmarks, CR CR line ends among them, come back as
+  // they were read.
+  if (again.Format() != written) fuzz::Fail("a second save wrote another file");
   return 0;
 }

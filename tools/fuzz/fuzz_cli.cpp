@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,7 +49,8 @@ void WriteModule(const std::string& folder) {
 const std::string& Fixture() {
   static const std::string program = [] {
     char pattern[] = "/tmp/versana-fuzz-cli-XXXXXX";
-    const std::string root = ::mkdtemp(pattern);
+    static const std::string root = ::mkdtemp(pattern);
+    std::atexit([] { std::filesystem::remove_all(root); });
     const std::string folder = root + "/program/";
     ::mkdir(folder.c_str(), 0700);
     WriteModule(folder + "kjv");

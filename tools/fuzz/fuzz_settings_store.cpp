@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -22,18 +23,22 @@ const char* const kNames[] = {
     "FontColor", "BackgroundColor", "RememberLastPlace", "LastBible", "TabCount", "Tab0",
     "Tab1", "CurrentTab", "LANGUAGE", "fontsize", "AlwaysUseDesiredFont", "", "NoSuchValue"};
 
-QString StoreFile() {
-  // One file a process: the fuzzer's jobs may run side by side.
-  static const QString path =
-      QDir::tempPath() + "/versana-fuzz-settings-" + QString::number(::getpid()) + "/Versana.ini";
-  return path;
+// One folder a process (the fuzzer's jobs may run side by side), removed at
+// the end.
+const QString& StoreFolder() {
+  static const QString folder = [] {
+    const QString path = QDir::tempPath() + "/versana-fuzz-settings-" + QString::number(::getpid());
+    QDir().mkpath(path);
+    std::atexit([] { QDir(StoreFolder()).removeRecursively(); });
+    return path;
+  }();
+  return folder;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QString path = StoreFile();
-  QDir().mkpath(QDir::tempPath() + "/versana-fuzz-settings-" + QString::number(::getpid()));
+  const QString path = StoreFolder() + "/Versana.ini";
   {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) fuzz::Fail("cannot write the store file");
