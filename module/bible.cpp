@@ -56,7 +56,9 @@ void TBible::Open(const std::string& path) {
 
 bool TBible::ReadDescription(const std::string& path) {
   std::vector<std::string> lines;
-  if (!ReadLines(*fs_, path, lines)) return false;
+  const ReadStatus status = ReadLines(*fs_, path, lines, kMaxDescriptionFileSize);
+  DescriptionTooLarge = status == ReadStatus::TooLarge;
+  if (status != ReadStatus::Ok) return false;
   BookQty = 0;
   ModuleFolder = FolderOf(path);
   ModuleFile = path;
@@ -127,16 +129,31 @@ void TBible::BuildLetterTable() {
 }
 
 std::string TBible::BookPath(int book) const {
-  if (book < 1 || book > kMaxBooks) return std::string();
+  if (book < 1 || book > kMaxBooks || LeavesModulesFolder(PathName[book])) return std::string();
   return ResolveModulePath(*fs_, ModuleFolder, PathName[book], TextCodePage());
 }
 
 std::string TBible::DesiredFontFile() const {
-  if (DesiredFontPath.empty()) return std::string();
-  const std::string path = DesiredFontPath[0] == '/'
-                               ? DesiredFontPath
-                               : ResolveModulePath(*fs_, ModuleFolder, DesiredFontPath, TextCodePage());
+  if (DesiredFontPath.empty() || FontOutsideModules()) return std::string();
+  const std::string path = ResolveModulePath(*fs_, ModuleFolder, DesiredFontPath, TextCodePage());
   return fs_->FileExists(path) ? path : std::string();
+}
+
+std::vector<int> TBible::BooksOutsideModules() const {
+  std::vector<int> books;
+  for (int book = 1; book <= std::min(BookQty, kMaxBooks); ++book) {
+    if (LeavesModulesFolder(PathName[book])) books.push_back(book);
+  }
+  return books;
+}
+
+bool TBible::FontOutsideModules() const {
+  return !DesiredFontPath.empty() && LeavesModulesFolder(DesiredFontPath);
+}
+
+bool TBible::BookTooLarge(int book) const {
+  std::uint64_t size = 0;
+  return fs_->FileSize(BookPath(book), size) && size > kMaxBookFileSize;
 }
 
 std::string TBible::FoldText(const std::string& text) const {
@@ -164,7 +181,9 @@ ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs) {
   ModuleTitle title;
   title.Name = Cp1251("<неправильная информация>");
   std::vector<std::string> lines;
-  if (!ReadLines(fs, path, lines)) return title;
+  const ReadStatus status = ReadLines(fs, path, lines, kMaxDescriptionFileSize);
+  title.TooLarge = status == ReadStatus::TooLarge;
+  if (status != ReadStatus::Ok) return title;
   bool named = false;
   for (const std::string& line : lines) {
     const std::string key = LineKey(line);
@@ -188,6 +207,56 @@ int FindBookByShortName(const TBible& bible, const std::string& name) {
     if (list.find(wanted) != std::string::npos) return book;
   }
   return 0;
+}
+
+namespace {
+
+// ParseReference and the book lookup; when they find nothing and the text
+// begins with a number and a blank, the number and the next word together
+// as the book name ("3 John", else "3John").
+int ReadReference(const TBible& bible, const std::string& text, ParsedReference& out) {
+  if (ParseReference(text, out)) {
+    if (const int book = FindBookByShortName(bible, out.BookName)) return book;
+  }
+  std::size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  std::size_t rest = digits;
+  while (rest < text.size() && text[rest] == ' ') ++rest;
+  if (digits == 0 || rest == digits || rest == text.size()) return 0;
+  ParsedReference named;
+  if (!ParseReference(text.substr(rest), named) || named.BookName.empty()) return 0;
+  for (const char* joint : {" ", ""}) {
+    if (const int book = FindBookByShortName(bible, text.substr(0, digits) + joint + named.BookName)) {
+      out = named;
+      out.BookName = text.substr(0, digits) + joint + named.BookName;
+      return book;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int FindReference(const TBible& bible, const std::string& typed, ParsedReference& out) {
+  const std::string text = Trim(typed);
+  ParsedReference plain;
+  const int book = ReadReference(bible, text, plain);
+  // Without a colon, a number after a one-chapter book's name that names no
+  // chapter of it is a verse of its only chapter: read the text as if "1:"
+  // stood before the number. "Obad 1" stays the whole (only) chapter, which
+  // holds verse 1 at its top.
+  const auto blank = text.find_last_of(' ');
+  const bool wholeFirstChapter = book != 0 && plain.Chapter == 1 && plain.ToVerse == kWholeChapter;
+  if (text.find(':') == std::string::npos && blank != std::string::npos && !wholeFirstChapter) {
+    ParsedReference verse;
+    const int only = ReadReference(bible, text.substr(0, blank) + " 1:" + text.substr(blank + 1), verse);
+    if (only >= 1 && only <= kMaxBooks && bible.ChapterQty[only] == 1 && (book == 0 || book == only)) {
+      out = verse;
+      return only;
+    }
+  }
+  if (book != 0) out = plain;
+  return book;
 }
 
 }  // namespace versana

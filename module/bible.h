@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "code_page.h"
+#include "string_procs.h"
 #include "text_file.h"
 
 namespace versana {
@@ -76,7 +78,9 @@ class TBible {
   // refused (IsLoaded false); BookQty stays within 0..kMaxBooks.
   // Throws IntegerValueError for a non-integer BookQty, ChapterQty,
   // ParagraphSkips or DesiredFontCharset; the lines before it stay applied
-  // and IsLoaded keeps its previous value.
+  // and IsLoaded keeps its previous value. A description larger than
+  // kMaxDescriptionFileSize is not read (IsLoaded false, DescriptionTooLarge
+  // set).
   void Open(const std::string& path);
 
   // The parser behind Open: true when the file was read and is complete.
@@ -84,19 +88,34 @@ class TBible {
   // ignored.
   bool ReadDescription(const std::string& path);
 
+  // The last ReadDescription found the file larger than
+  // kMaxDescriptionFileSize and did not read it.
+  bool DescriptionTooLarge = false;
+
   void BuildLetterTable();
 
   // The code page of the module's text, named by DesiredFontCharset.
   const CodePage& TextCodePage() const { return ModuleCodePage(DesiredFontCharset); }
 
   // The file of `book` (1 to kMaxBooks): ModuleFolder and PathName, found
-  // the way ResolveModulePath finds a module's files.
+  // the way ResolveModulePath finds a module's files. Empty when PathName
+  // leads out of the folder that holds the modules (LeavesModulesFolder).
   std::string BookPath(int book) const;
 
-  // The font file DesiredFontPath names: an absolute path as it is, else a
-  // path inside the module folder found as BookPath finds a book. Empty
-  // when there is no such file.
+  // The font file DesiredFontPath names, inside the module folder (found as
+  // BookPath finds a book). Empty when there is no such file or the path
+  // leads out of the folder that holds the modules.
   std::string DesiredFontFile() const;
+
+  // The books whose PathName, and whether DesiredFontPath, lead out of the
+  // folder that holds the modules: such files are never read. The reader
+  // and the command-line tool name them when the module is opened.
+  std::vector<int> BooksOutsideModules() const;
+  bool FontOutsideModules() const;
+
+  // True when the file of `book` exists and is larger than
+  // kMaxBookFileSize, so that it is not read.
+  bool BookTooLarge(int book) const;
 
   // `text` with every character replaced by its LetterTable entry.
   std::string FoldText(const std::string& text) const;
@@ -139,14 +158,14 @@ class TBible {
   // cannot be read, or a found line without a readable verse number, clears
   // Searching and returns what was appended so far.
   int SearchBook(int book, const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
-                 bool wholeWords, bool caseSensitive, std::vector<int>& found);
+                 bool wholeWords, bool caseSensitive, std::vector<std::int64_t>& found);
 
   // SearchBook over a book file already read whole (`size` bytes at
   // `text`), for a caller that goes on to cut the found verses from the same
   // bytes. `lines`, when given, receives one entry for every code appended.
   int SearchBookText(int book, const char* text, std::size_t size,
                      const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
-                     bool wholeWords, bool caseSensitive, std::vector<int>& found,
+                     bool wholeWords, bool caseSensitive, std::vector<std::int64_t>& found,
                      std::vector<TFoundLine>* lines = nullptr);
 
   // True when `line` passes every one of the first `count` words.
@@ -215,6 +234,8 @@ struct ModuleTitle {
   // The DesiredFontCharset the description names (its last line with an
   // integer value); 0 when none. Name is in ModuleCodePage(Charset).
   int Charset = 0;
+  // The description is larger than kMaxDescriptionFileSize and was not read.
+  bool TooLarge = false;
 };
 ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs = DefaultFileSystem());
 
@@ -233,5 +254,15 @@ SearchTermStatus PrepareSearchWords(const TBible& bible, const std::string& sear
 // several adjacent ones with their blanks) equals `name` without regard to
 // case; 0 when none does.
 int FindBookByShortName(const TBible& bible, const std::string& name);
+
+// A typed reference read against the module's books, as the address line
+// reads it: ParseReference and FindBookByShortName, and beyond them the
+// forms people write that the bare grammar does not read: a numbered book
+// with a blank ("3 John 1:4", "1 Кор 13:4"), and the verse of a one-chapter
+// book alone ("Jude 3", "3 John 4", "Philem 4-6" open those verses of its
+// only chapter; "Obad 1" is its whole chapter, as "Book 1" is for every
+// book). Returns the book, 0 when none is found or the numbers do not
+// convert; `out` is meaningful only for a book found.
+int FindReference(const TBible& bible, const std::string& typed, ParsedReference& out);
 
 }  // namespace versana

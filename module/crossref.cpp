@@ -2,16 +2,26 @@
 
 namespace versana {
 
-int MakeVerseCode(int book, int chapter, int verse) {
-  const auto part = [](int value) { return static_cast<unsigned>(value) & 0xFFu; };
-  return static_cast<int>(part(book) << 16 | part(chapter) << 8 | part(verse));
+namespace {
+
+constexpr std::uint64_t kPartMask = kMaxVersePart;
+constexpr std::uint64_t kBookMask = 511;
+
+}  // namespace
+
+VerseCode MakeVerseCode(int book, int chapter, int verse) {
+  const auto part = [](int value, std::uint64_t mask) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(value)) & mask;
+  };
+  return static_cast<VerseCode>(part(book, kBookMask) << 54 | part(chapter, kPartMask) << 27 |
+                                part(verse, kPartMask));
 }
 
-void SplitVerseCode(int code, int& book, int& chapter, int& verse) {
-  const auto bits = static_cast<unsigned>(code);
-  book = static_cast<int>((bits >> 16) & 0xFFu);
-  chapter = static_cast<int>((bits >> 8) & 0xFFu);
-  verse = static_cast<int>(bits & 0xFFu);
+void SplitVerseCode(VerseCode code, int& book, int& chapter, int& verse) {
+  const auto bits = static_cast<std::uint64_t>(code);
+  book = static_cast<int>((bits >> 54) & kBookMask);
+  chapter = static_cast<int>((bits >> 27) & kPartMask);
+  verse = static_cast<int>(bits & kPartMask);
 }
 
 void CrossRefTable::LoadCrossRefs(const std::string& programFolder,
@@ -24,8 +34,14 @@ void CrossRefTable::LoadCrossRefFile(const std::string& path,
                                      const std::function<void(const std::string&)>& onError,
                                      const FileSystem& fs) {
   std::string bytes;
-  if (!fs.ReadAll(path, bytes)) {
-    if (onError) onError("ERROR in file " + path);
+  const ReadStatus status = fs.ReadFile(path, bytes, kMaxCrossRefFileSize);
+  if (status != ReadStatus::Ok) {
+    if (onError) {
+      onError("ERROR in file " + path +
+              (status == ReadStatus::TooLarge
+                   ? " (larger than " + std::to_string(kMaxCrossRefFileSize >> 20) + " MiB)"
+                   : std::string()));
+    }
     return;
   }
   constexpr std::size_t kRecordSize = 6;

@@ -10,11 +10,15 @@
 
 namespace versana {
 
-// book × 65536 + chapter × 256 + verse, each part kept to its low 8 bits
-// (300 wraps to 44).
-int MakeVerseCode(int book, int chapter, int verse);
-// The three parts of a verse code, each 0 to 255.
-void SplitVerseCode(int code, int& book, int& chapter, int& verse);
+// A place as one number: book × 2^54 + chapter × 2^27 + verse. Books 0 to
+// 511 (the module holds at most 300) and chapters and verses 0 to
+// kMaxVersePart are held whole: a book file within kMaxBookFileSize cannot
+// count more chapters. A part outside its range keeps its low bits.
+using VerseCode = std::int64_t;
+constexpr int kMaxVersePart = (1 << 27) - 1;
+VerseCode MakeVerseCode(int book, int chapter, int verse);
+// The three parts of a verse code.
+void SplitVerseCode(VerseCode code, int& book, int& chapter, int& verse);
 
 // One 6-byte record of xref.dat.
 struct TCrossRef {

@@ -16,7 +16,7 @@ bool TBible::ReadBookText(int book, TBookText& out) const {
   if (!IsLoaded || book < 1 || book > BookQty || book > kMaxBooks) return false;
   const std::string path = BookPath(book);
   std::string bytes;
-  if (!fs_->FileExists(path) || !fs_->ReadAll(path, bytes)) return false;
+  if (fs_->ReadFile(path, bytes, kMaxBookFileSize) != ReadStatus::Ok) return false;
   SplitBookText(bytes, out);
   return true;
 }

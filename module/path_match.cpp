@@ -57,6 +57,25 @@ std::string ResolveModulePath(const FileSystem& fs, const std::string& folder,
   return fs.FileExists(found) ? found : exact;
 }
 
+bool LeavesModulesFolder(const std::string& relative) {
+  if (!relative.empty() && (relative[0] == '/' || relative[0] == '\\')) return true;
+  // Depth below the module folder; -1 is the folder that holds it.
+  long depth = 0;
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    std::size_t end = relative.find_first_of("/\\", start);
+    if (end == std::string::npos) end = relative.size();
+    const std::string part = relative.substr(start, end - start);
+    if (part == "..") {
+      if (--depth < -1) return true;
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
 std::string FindDescriptionFile(const FileSystem& fs, const std::string& folder) {
   const std::string exact = folder + "versana.ini";
   if (fs.FileExists(exact)) return exact;

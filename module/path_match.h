@@ -19,6 +19,13 @@ namespace versana {
 std::string ResolveModulePath(const FileSystem& fs, const std::string& folder,
                               const std::string& relative, const CodePage& page);
 
+// True when `relative` (a book or font path of a module description, "\"
+// or "/" separating folders) leads out of the folder that holds the module
+// folders when read from a module folder: "..\..\etc\passwd" does, and so
+// does an absolute path; "..\web\01.txt", a book of a sibling module of the
+// same collection, does not. Decided on the text alone.
+bool LeavesModulesFolder(const std::string& relative);
+
 // folder + the name of its module description file, "versana.ini" in any
 // letter case (the exact name first); empty when it holds none. `folder`
 // is empty or ends with "/".

@@ -24,12 +24,7 @@ namespace {
 constexpr std::size_t kEventInterval = 64 * 1024;
 
 // End of the line starting at `p`: the first CR or LF, or `end`.
-const char* LineEnd(const char* p, const char* end) {
-  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-  const char* stop = lf ? lf : end;
-  const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p)));
-  return cr ? cr : stop;
-}
+const char* LineEnd(const char* p, const char* end) { return FindLineBreak(p, end); }
 
 // Start of the line after the one ending at `lineEnd` (CR LF counts once).
 const char* NextLine(const char* lineEnd, const char* end) {
@@ -181,13 +176,11 @@ bool TBible::VerseMatches(const std::string& line, const std::vector<TSearchReco
 
 int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int count,
                        bool phraseSearch, bool wholeWords, bool caseSensitive,
-                       std::vector<int>& found) {
+                       std::vector<VerseCode>& found) {
   if (!IsLoaded || !Searching) return 0;
   BorrowedBuffer raw(searchText_);
-  // The path as written first: a module made on Linux needs no more.
   if (book < 1 || book > kMaxBooks ||
-      (!fs_->ReadAll(ModuleFolder + PathName[book], raw.value) &&
-       !fs_->ReadAll(BookPath(book), raw.value))) {
+      fs_->ReadFile(BookPath(book), raw.value, kMaxBookFileSize) != ReadStatus::Ok) {
     Searching = false;
     return 0;
   }
@@ -197,7 +190,7 @@ int TBible::SearchBook(int book, const std::vector<TSearchRecord>& words, int co
 
 int TBible::SearchBookText(int book, const char* text, std::size_t size,
                            const std::vector<TSearchRecord>& words, int count, bool phraseSearch,
-                           bool wholeWords, bool caseSensitive, std::vector<int>& found,
+                           bool wholeWords, bool caseSensitive, std::vector<VerseCode>& found,
                            std::vector<TFoundLine>* lines) {
   if (!IsLoaded || !Searching) return 0;
   if (book < 1 || book > kMaxBooks) {

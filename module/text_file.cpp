@@ -9,15 +9,25 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace versana {
 
-bool DiskFileSystem::ReadAll(const std::string& path, std::string& bytes) const {
+ReadStatus DiskFileSystem::ReadFile(const std::string& path, std::string& bytes,
+                                    std::uint64_t limit) const {
+  bytes.clear();
   const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) return ReadStatus::Unreadable;
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return ReadStatus::Unreadable;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    ::close(fd);
+    return ReadStatus::TooLarge;
   }
   // O_NONBLOCK keeps a FIFO named as a book from blocking the open; only
   // regular files are read. Read straight into the caller's buffer, sized
@@ -26,7 +36,8 @@ bool DiskFileSystem::ReadAll(const std::string& path, std::string& bytes) const 
   bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   bool ok = true;
   for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+    if (size > limit) break;  // grew past the limit while being read
+    if (size == bytes.size()) bytes.resize(std::min<std::uint64_t>(bytes.size() * 2 + 4096, limit + 1));
     const ssize_t got = ::read(fd, &bytes[size], bytes.size() - size);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -37,13 +48,24 @@ bool DiskFileSystem::ReadAll(const std::string& path, std::string& bytes) const 
     size += static_cast<std::size_t>(got);
   }
   ::close(fd);
+  if (!ok || size > limit) {
+    bytes.clear();
+    return ok ? ReadStatus::TooLarge : ReadStatus::Unreadable;
+  }
   bytes.resize(size);
-  return ok;
+  return ReadStatus::Ok;
 }
 
 bool DiskFileSystem::FileExists(const std::string& path) const {
   struct stat info;
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool DiskFileSystem::FileSize(const std::string& path, std::uint64_t& size) const {
+  struct stat info;
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  size = static_cast<std::uint64_t>(info.st_size);
+  return true;
 }
 
 bool DiskFileSystem::ListFolder(const std::string& folder, std::vector<std::string>& names) const {
@@ -59,15 +81,25 @@ bool DiskFileSystem::ListFolder(const std::string& folder, std::vector<std::stri
   return true;
 }
 
-bool MemoryFileSystem::ReadAll(const std::string& path, std::string& bytes) const {
+ReadStatus MemoryFileSystem::ReadFile(const std::string& path, std::string& bytes,
+                                      std::uint64_t limit) const {
+  bytes.clear();
   const auto it = files_.find(path);
-  if (it == files_.end()) return false;
+  if (it == files_.end()) return ReadStatus::Unreadable;
+  if (it->second.size() > limit) return ReadStatus::TooLarge;
   bytes = it->second;
-  return true;
+  return ReadStatus::Ok;
 }
 
 bool MemoryFileSystem::FileExists(const std::string& path) const {
   return files_.count(path) != 0;
+}
+
+bool MemoryFileSystem::FileSize(const std::string& path, std::uint64_t& size) const {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return false;
+  size = it->second.size();
+  return true;
 }
 
 bool MemoryFileSystem::ListFolder(const std::string& folder, std::vector<std::string>& names) const {
@@ -89,17 +121,32 @@ const FileSystem& DefaultFileSystem() {
   return disk;
 }
 
+const char* FindLineBreak(const char* p, const char* end) {
+  // Searching for LF and then for CR before it would scan the whole rest of
+  // a file without LF for every line; both are looked for in one pass.
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
+    if (mask != 0) return p + __builtin_ctz(mask);
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == '\n' || *p == '\r') return p;
+  }
+  return end;
+}
+
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
   const char* p = bytes.data();
   const auto* nul = static_cast<const char*>(std::memchr(p, '\0', bytes.size()));
   const char* end = nul ? nul : p + bytes.size();
   while (p < end) {
-    const std::size_t rest = static_cast<std::size_t>(end - p);
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', rest));
-    const char* stop = lf ? lf : end;
-    const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p)));
-    const char* lineEnd = cr ? cr : stop;
+    const char* lineEnd = FindLineBreak(p, end);
     lines.emplace_back(p, lineEnd);
     if (lineEnd == end) break;
     p = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
@@ -107,11 +154,16 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
   return lines;
 }
 
-bool ReadLines(const FileSystem& fs, const std::string& path, std::vector<std::string>& lines) {
+ReadStatus ReadLines(const FileSystem& fs, const std::string& path, std::vector<std::string>& lines,
+                     std::uint64_t limit) {
   std::string bytes;
-  if (!fs.ReadAll(path, bytes)) return false;
-  lines = SplitLines(bytes);
-  return true;
+  const ReadStatus status = fs.ReadFile(path, bytes, limit);
+  if (status == ReadStatus::Ok) lines = SplitLines(bytes);
+  return status;
+}
+
+bool ReadLines(const FileSystem& fs, const std::string& path, std::vector<std::string>& lines) {
+  return ReadLines(fs, path, lines, kMaxTextFileSize) == ReadStatus::Ok;
 }
 
 std::string JoinWithCrLf(const std::vector<std::string>& lines) {

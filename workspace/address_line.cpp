@@ -20,9 +20,8 @@ void TMainForm::AddressEditDblClick() {
     return;
   }
   ParsedReference reference;
-  const bool parsed = ParseReference(typed, reference);
-  const int book = parsed ? FindBookByShortName(Bible, reference.BookName) : 0;
-  if (parsed && book > 0)
+  const int book = FindReference(Bible, typed, reference);
+  if (book > 0)
     ShowPassage(book, reference.Chapter, reference.FromVerse, reference.ToVerse);
   else
     ShowMessageKey("WrongAddressLine");

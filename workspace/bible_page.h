@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "bible.h"
+#include "crossref.h"
 
 namespace versana {
 
 // One entry of the results list: its text and the verse code it carries.
 struct ResultLine {
   std::string Text;
-  int Code = 0;
+  VerseCode Code = 0;
 };
 
 // What a page shows.
@@ -36,7 +37,7 @@ class TBiblePage {
   bool UseDesiredFont = false;
   std::vector<TSearchRecord> SearchWords;  // kMaxSearchWords entries
   int SearchWordCount = 0;
-  std::vector<int> FoundVerses;  // verse codes of the last search
+  std::vector<VerseCode> FoundVerses;  // verse codes of the last search
   bool PhraseSearch = false;
   bool WholeWords = false;
   bool CaseSensitive = false;

@@ -4,7 +4,7 @@
 
 namespace versana {
 
-std::string ResultEntryText(const TBible& bible, int code) {
+std::string ResultEntryText(const TBible& bible, VerseCode code) {
   int book = 0, chapter = 0, verse = 0;
   SplitVerseCode(code, book, chapter, verse);
   return bible.FirstShortName[book] + std::to_string(chapter) + ":" + std::to_string(verse);
@@ -40,13 +40,14 @@ void TFoundVerseReader::GetPassage(bool showVerseNumbers, int book, int chapter,
   bible_.CurToVerse = toVerse;
 }
 
-std::string TFoundVerseReader::ListingLine(int code, std::string& reference) {
+std::string TFoundVerseReader::ListingLine(VerseCode code, std::string& reference) {
   std::string line;
   AppendListingLine(code, reference, line);
   return line;
 }
 
-void TFoundVerseReader::AppendListingLine(int code, std::string& reference, std::string& out) {
+void TFoundVerseReader::AppendListingLine(VerseCode code, std::string& reference,
+                                          std::string& out) {
   int book = 0, chapter = 0, verse = 0;
   SplitVerseCode(code, book, chapter, verse);
   GetPassage(true, book, chapter, verse, verse, reference, passage_);

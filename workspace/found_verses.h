@@ -6,12 +6,13 @@
 #include <string>
 
 #include "bible.h"
+#include "crossref.h"
 
 namespace versana {
 
 // The results-list entry of a verse code: FirstShortName, chapter, ":" and
 // verse, with no blank ("Ин3:16").
-std::string ResultEntryText(const TBible& bible, int code);
+std::string ResultEntryText(const TBible& bible, VerseCode code);
 
 class TFoundVerseReader {
  public:
@@ -30,9 +31,9 @@ class TFoundVerseReader {
   // The line of a found verse in a listing: its entry text up to the ":"
   // (FirstShortName and chapter), then the verse with its number, so the
   // line names its verse whatever the module's ShowVerseNumbers says.
-  std::string ListingLine(int code, std::string& reference);
+  std::string ListingLine(VerseCode code, std::string& reference);
   // The same line appended to `out`.
-  void AppendListingLine(int code, std::string& reference, std::string& out);
+  void AppendListingLine(VerseCode code, std::string& reference, std::string& out);
 
  private:
   TBible& bible_;

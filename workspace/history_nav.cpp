@@ -62,7 +62,7 @@ THistoryPlace TMainForm::CurrentPlace() {
     found = std::make_shared<const TFoundList>(TFoundList{page.FoundVerses, page.ResultLines});
   }
   THistoryPlace place;
-  std::vector<int> foundVerses = std::move(page.FoundVerses);
+  std::vector<VerseCode> foundVerses = std::move(page.FoundVerses);
   std::vector<ResultLine> resultLines = std::move(page.ResultLines);
   place.Page = page;
   page.FoundVerses = std::move(foundVerses);

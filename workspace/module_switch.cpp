@@ -22,6 +22,25 @@ void ReportUnreadableDescription(const std::string& path, const std::string& rea
   ShowMessageBox(text, BoxKind::Error);
 }
 
+// The "FileTooLarge" text for `path`; the bare key's text when the
+// language file's format cannot be filled.
+std::string TooLargeText(const std::string& path) {
+  try {
+    return FormatMessage(Message("FileTooLarge"), path);
+  } catch (const FormatError&) {
+    return Message("FileTooLarge");
+  }
+}
+
+// Names the book and font files of `bible` that lie outside the modules'
+// folder: they are never read, and the reader should know why.
+void ReportFilesOutsideModules(const TBible& bible) {
+  std::string files;
+  for (int book : bible.BooksOutsideModules()) files += (files.empty() ? "" : ", ") + bible.PathName[book];
+  if (bible.FontOutsideModules()) files += (files.empty() ? "" : ", ") + bible.DesiredFontPath;
+  if (!files.empty()) ShowFormattedMessage("ModuleFilesOutside", files);
+}
+
 // Whether `book`, `chapter` is a place of the module.
 bool HasPlace(const TBible& bible, int book, int chapter) {
   return book >= 1 && book <= bible.BookQty && book <= kMaxBooks && chapter >= 1 &&
@@ -48,9 +67,10 @@ void TMainForm::PickBibleButtonClick() {
       return;
     }
     if (!trial.IsLoaded) {
-      ReportUnreadableDescription(path, std::string());
+      ReportUnreadableDescription(path, trial.DescriptionTooLarge ? TooLargeText(path) : "");
       return;
     }
+    ReportFilesOutsideModules(trial);
   }
 
   const int book = Bible.CurBook;

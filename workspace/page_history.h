@@ -14,7 +14,7 @@ namespace versana {
 
 // What a search found, as a page keeps it.
 struct TFoundList {
-  std::vector<int> FoundVerses;
+  std::vector<VerseCode> FoundVerses;
   std::vector<ResultLine> ResultLines;
 };
 

@@ -25,7 +25,19 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
   Bible.GetPassage(Bible.ShowVerseNumbers, book, chapter, fromVerse, toVerse, CurrentReference,
                    text);
   if (EndsWithFailureMark(text)) {
-    ShowWhenLanguageApplied([text] { ShowMessageBox(Message("ErrorRequest") + ": " + text); });
+    // A book file refused for its size says so, not only that the request failed.
+    const std::string tooLarge = Bible.BookTooLarge(book) ? Bible.BookPath(book) : std::string();
+    ShowWhenLanguageApplied([text, tooLarge] {
+      std::string reason;
+      if (!tooLarge.empty()) {
+        try {
+          reason = "\r\n" + FormatMessage(Message("FileTooLarge"), tooLarge);
+        } catch (const FormatError&) {
+          reason = "\r\n" + Message("FileTooLarge");
+        }
+      }
+      ShowMessageBox(Message("ErrorRequest") + ": " + text + reason);
+    });
     Bible.GetPassage(Bible.ShowVerseNumbers, Bible.CurBook, Bible.CurChapter, Bible.CurFromVerse,
                      Bible.CurToVerse, CurrentReference, text);
   }

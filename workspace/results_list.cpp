@@ -46,7 +46,7 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       return ToQt(entry.Text, page_);
     case Qt::UserRole:
-      return entry.Code;
+      return QVariant::fromValue<qlonglong>(entry.Code);
     default:
       return {};
   }
@@ -306,8 +306,8 @@ QString TResultsListBox::EntryText(int row) const {
   return model_->data(model_->index(row)).toString();
 }
 
-int TResultsListBox::EntryCode(int row) const {
-  return model_->data(model_->index(row), Qt::UserRole).toInt();
+VerseCode TResultsListBox::EntryCode(int row) const {
+  return model_->data(model_->index(row), Qt::UserRole).toLongLong();
 }
 
 }  // namespace versana

@@ -62,7 +62,7 @@ class TResultsListBox : public QAbstractItemView {
   // More than one entry selected.
   bool SeveralSelected() const;
   QString EntryText(int row) const;
-  int EntryCode(int row) const;
+  VerseCode EntryCode(int row) const;
 
   QRect visualRect(const QModelIndex& index) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

@@ -370,7 +370,7 @@ void TMainForm::ResultsListBoxClick() {
     bool failed = false;
     try {
       for (std::size_t i = 0; i < selected.size(); ++i) {
-        const int code = Page().FoundVerses.at(static_cast<std::size_t>(selected[i]));
+        const VerseCode code = Page().FoundVerses.at(static_cast<std::size_t>(selected[i]));
         if (i > 0) text += "\r\n";
         reader.AppendListingLine(code, CurrentReference, text);
       }

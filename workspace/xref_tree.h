@@ -12,8 +12,8 @@ namespace versana {
 
 // One root of the tree: a verse of the chapter and its parallels.
 struct XRefRoot {
-  int Code = 0;                // verse code of the verse
-  std::vector<int> Children;   // verse codes of its parallels, in table order
+  VerseCode Code = 0;                // verse code of the verse
+  std::vector<VerseCode> Children;   // verse codes of its parallels, in table order
 };
 
 // Groups a chapter's records into roots: one root per adjacent run of
@@ -23,7 +23,7 @@ std::vector<XRefRoot> GroupCrossRefs(const std::vector<TCrossRef>& records);
 
 // "Ин3:16": the book's FirstShortName, chapter, ":" and verse of `code`,
 // with no blank (1251). A book outside the module's tables gives no name.
-std::string VerseLabel(const TBible& bible, int code);
+std::string VerseLabel(const TBible& bible, VerseCode code);
 
 // The book's FirstShortName or FullName; empty outside 1..kMaxBooks.
 std::string ShortNameOf(const TBible& bible, int book);

@@ -15,10 +15,10 @@ namespace {
 // The item role that carries a node's verse code.
 constexpr int kCodeRole = Qt::UserRole;
 
-QTreeWidgetItem* NewNode(const TBible& bible, int code) {
+QTreeWidgetItem* NewNode(const TBible& bible, VerseCode code) {
   auto* node = new QTreeWidgetItem;
   node->setText(0, ToQt(VerseLabel(bible, code), bible.TextCodePage()));
-  node->setData(0, kCodeRole, code);
+  node->setData(0, kCodeRole, QVariant::fromValue<qlonglong>(code));
   return node;
 }
 
@@ -104,7 +104,7 @@ void TMainForm::VersesTreeViewClick() {
   QTreeWidgetItem* node = VersesTreeView->currentItem();
   if (node == nullptr) return;
   int book = 0, chapter = 0, verse = 0;
-  SplitVerseCode(node->data(0, kCodeRole).toInt(), book, chapter, verse);
+  SplitVerseCode(node->data(0, kCodeRole).toLongLong(), book, chapter, verse);
 
   const int position = TreePosition(VersesTreeView, node);
   if (position != LastXRefIndex) MainMemo->Tag = 1;
@@ -117,7 +117,7 @@ void TMainForm::VersesTreeViewClick() {
     if (node->childCount() > 0) text += "\r\n\r\n" + Message("CrossReferences") + ":\r\n";
     for (int i = 0; i < node->childCount(); ++i) {
       int childBook = 0, childChapter = 0, childVerse = 0;
-      SplitVerseCode(node->child(i)->data(0, kCodeRole).toInt(), childBook, childChapter,
+      SplitVerseCode(node->child(i)->data(0, kCodeRole).toLongLong(), childBook, childChapter,
                      childVerse);
       std::string reference;
       std::string parallel;

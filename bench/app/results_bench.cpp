@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
   page.ResultLines.reserve(kEntries);
   for (int i = 0; i < kEntries; ++i) {
     const int book = 1 + (i / 30000) % 66, chapter = 1 + (i / 150) % 200, verse = 1 + i % 150;
-    const int code = versana::MakeVerseCode(book, chapter, verse);
+    const versana::VerseCode code = versana::MakeVerseCode(book, chapter, verse);
     page.FoundVerses.push_back(code);
     page.ResultLines.push_back(
         {"Gen" + std::to_string(chapter) + ":" + std::to_string(verse), code});

@@ -14,6 +14,7 @@
 
 #include "bible.h"
 #include "bible_generator.h"
+#include "crossref.h"
 #include "text1251.h"
 
 namespace versana::bench {
@@ -44,7 +45,7 @@ std::size_t ModuleBytes(const TBible& bible) {
 
 // A whole-module search as the reader runs it: prepare, then every book.
 int SearchAll(TBible& bible, const std::string& term, bool phrase, bool whole, bool caseSensitive,
-              std::vector<int>& found) {
+              std::vector<VerseCode>& found) {
   std::vector<TSearchRecord> words;
   PrepareSearchWords(bible, term, "", caseSensitive, words);
   found.clear();
@@ -61,7 +62,7 @@ int SearchAll(TBible& bible, const std::string& term, bool phrase, bool whole, b
 void Search(benchmark::State& state, const std::string& term, bool phrase, bool whole) {
   TBible bible = OpenModule();
   const std::size_t bytes = ModuleBytes(bible);
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   int total = 0;
   for (auto _ : state) {
     total = SearchAll(bible, term, phrase, whole, false, found);
@@ -85,7 +86,7 @@ void BM_SearchWholeWords(benchmark::State& s) { Search(s, Words().whole, false, 
 // search: how late a stop request can be seen.
 void BM_SearchEventGap(benchmark::State& state) {
   TBible bible = OpenModule();
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   double worst = 0;
   std::int64_t calls = 0;
   for (auto _ : state) {

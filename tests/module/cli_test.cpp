@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -160,9 +161,9 @@ TEST_F(Cli, SearchListsFoundVersesAndCountsThem) {
 // Search output pinned on modules whose verse lines do not follow the usual
 // pattern: each found verse is printed as GetPassage cuts "its" verse, which
 // is not always the line that matched (numbers that disagree with the count
-// of verse lines, lines before the first chapter, numbers past 255 that wrap
-// in the verse code, lines of markup only, paragraph skips, line ends of
-// every kind).
+// of verse lines, lines before the first chapter, numbers past 255, which
+// the verse code keeps whole, lines of markup only, paragraph skips, line
+// ends of every kind).
 TEST_F(Cli, SearchPrintsWhatGetPassageCutsForEveryFoundVerse) {
   ::mkdir((folder + "odd").c_str(), 0755);
   Write("odd/versana.ini",
@@ -178,8 +179,8 @@ TEST_F(Cli, SearchPrintsWhatGetPassageCutsForEveryFoundVerse) {
               "<br>", "<p>5 Пятый по номеру, третий по счёту свет",
               "<p>4 четвёртый <p>два знака свет", "<p>", "<p>6 шестой", "<p>7 <i>незакрытый < свет",
               "<p>12Слитно свет"}));
-  // Book 2, LF line ends: chapter 2 holds 300 verses, and the 257th chapter
-  // wraps to chapter 1 in the verse code.
+  // Book 2, LF line ends: chapter 2 holds 300 verses, and there are 257
+  // chapters.
   std::string exodus = "<h4>Глава 1\n<p>1 первая ночь\n<h4>Глава 2\n";
   for (int v = 1; v <= 300; ++v) {
     exodus += "<p>" + std::to_string(v) + " стих " + std::to_string(v) +
@@ -210,8 +211,8 @@ TEST_F(Cli, SearchPrintsWhatGetPassageCutsForEveryFoundVerse) {
        "verse has no number\n7 verses found\n"},
       {{"search", "ночь"},
        "Исх1:1\t1 первая ночь\n"
-       "Исх2:44\t44 стих 44\n"
-       "Исх1:1\t1 первая ночь\n"
+       "Исх2:300\t300  стих 300 ночь\n"
+       "Исх257:1\t1 глава 257 ночь\n"
        "Лев1:2\t2 день и ночь\n",
        "4 verses found\n"},
       {{"search", "--whole", "--books", "3", "день"},
@@ -423,6 +424,67 @@ TEST_F(Cli, HelpDocumentsEveryCommand) {
                            "--phrase", "--whole", "--case", "--exclude", "--books"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
+}
+
+// A module of 300 books whose last book has 300 chapters: found verses
+// keep their book and chapter whole (not "Gen0:1" for chapter 256).
+TEST_F(Cli, LargeModulesKeepBookAndChapterWhole) {
+  ASSERT_EQ(std::system(("mkdir -p " + Quote(folder + "big")).c_str()), 0);
+  std::string ini = "ChapterSign=<h4>\r\nVerseSign=<p>\r\nAlphabet=abcdefghijklmnopqrstuvwxyz\r\n"
+                    "BookQty=300\r\n";
+  for (int b = 1; b <= 300; ++b) {
+    const std::string name = "B" + std::to_string(b);
+    ini += "PathName=" + name + ".txt\r\nShortName=" + name + "\r\nChapterQty=" +
+           std::to_string(b == 300 ? 300 : 1) + "\r\n";
+    std::string text;
+    for (int c = 1; c <= (b == 300 ? 300 : 1); ++c) {
+      text += "<h4>" + std::to_string(c) + "\r\n<p>1 plain\r\n";
+      if (b == 300 || b == 1) text += "<p>2 word " + std::to_string(b) + ":" + std::to_string(c) + "\r\n";
+    }
+    Write("big/" + name + ".txt", text);
+  }
+  Write("big/versana.ini", ini);
+  const Result r = Run({"--module", "big", "search", "--books", "1,300", "word"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "301 verses found\n");
+  EXPECT_EQ(r.out.rfind("B1", 0), 0u) << r.out.substr(0, 100);
+  for (const char* line : {"B11:2\t2 word 1:1\n", "B300255:2\t2 word 300:255\n",
+                           "B300256:2\t2 word 300:256\n", "B300300:2\t2 word 300:300\n"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+  const Result passage = Run({"--module", "big", "ref", "B300 256:2"});
+  EXPECT_EQ(passage.out, "2 word 300:256\n(B300256:2)\n");
+}
+
+// Files of any size: a sparse 2 TB book is refused with its reason, and
+// the module's other books still read; a book path outside the modules'
+// folder is named when the module opens and never read.
+TEST_F(Cli, OversizedAndOutsideFilesAreRefusedWithAReason) {
+  ASSERT_EQ(::truncate((folder + "russian/02.txt").c_str(), static_cast<off_t>(2ull << 40)), 0);
+  Result r = Run({"passage", "2", "1", "1", "1"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("is larger than 64 MiB"), std::string::npos) << r.err;
+  r = Run({"search", "Рувим"});
+  EXPECT_NE(r.err.find("stopped in book 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("is larger than 64 MiB"), std::string::npos) << r.err;
+  r = Run({"passage", "1", "2", "2", "2"});
+  EXPECT_EQ(r.code, 0) << r.err;
+
+  std::string ini = ReadFile(folder + "alpha/versana.ini");
+  const std::string from = "PathName=02.txt";
+  ini.replace(ini.find(from), from.size(), "PathName=..\\..\\..\\..\\..\\..\\..\\etc\\passwd");
+  Write("alpha/versana.ini", ini);
+  r = Run({"--module", "alpha", "passage", "2", "1", "1", "1"});
+  EXPECT_EQ(r.out, "---\n");
+  EXPECT_NE(r.err.find("lies outside the modules' folder"), std::string::npos) << r.err;
+
+  ASSERT_EQ(::truncate((folder + "alpha/versana.ini").c_str(), static_cast<off_t>(2ull << 40)), 0);
+  r = Run({"--module", "alpha", "passage", "1", "1", "1", "1"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("its description is larger than 1 MiB"), std::string::npos) << r.err;
+  r = Run({"modules"});
+  EXPECT_NE(r.err.find("is larger than 1 MiB"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("Синодальный"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -124,10 +124,10 @@ class GreekModule : public ::testing::Test {
     std::vector<TSearchRecord> words;
     EXPECT_EQ(PrepareSearchWords(bible, G(termUtf8), "", false, words), SearchTermStatus::Ok);
     bible.Searching = true;
-    std::vector<int> found;
+    std::vector<VerseCode> found;
     bible.SearchBook(1, words, static_cast<int>(words.size()), false, whole, false, found);
     std::vector<std::string> places;
-    for (int code : found) {
+    for (VerseCode code : found) {
       int b, c, v;
       SplitVerseCode(code, b, c, v);
       places.push_back(std::to_string(c) + ":" + std::to_string(v));

@@ -133,13 +133,13 @@ TEST(ModulePaths, AWindowsModuleReadsAndSearchesWhole) {
   }
   std::vector<TSearchRecord> words;
   ASSERT_EQ(PrepareSearchWords(bible, test::W("СВЕТ"), "", false, words), SearchTermStatus::Ok);
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   bible.Searching = true;
   for (int book = 1; book <= 3; ++book) {
     bible.SearchBook(book, words, static_cast<int>(words.size()), false, true, false, found);
   }
   EXPECT_TRUE(bible.Searching) << "the search stopped at a book it could not read";
-  EXPECT_EQ(found, (std::vector<int>{MakeVerseCode(1, 1, 1), MakeVerseCode(2, 1, 1),
+  EXPECT_EQ(found, (std::vector<VerseCode>{MakeVerseCode(1, 1, 1), MakeVerseCode(2, 1, 1),
                                      MakeVerseCode(3, 1, 1)}));
 }
 
@@ -156,7 +156,7 @@ class MalformedBooks : public ::testing::Test {
     bible.GetPassage(true, 1, 1, 1, 1000, reference, text);
     EXPECT_EQ(test::U(text), expectedText) << name;
     std::vector<TSearchRecord> words{{test::W("слово"), true}};
-    std::vector<int> found;
+    std::vector<VerseCode> found;
     bible.Searching = true;
     bible.SearchBook(1, words, 1, false, true, false, found);
     EXPECT_TRUE(found.size() < 1000000) << name;
@@ -185,7 +185,7 @@ TEST_F(MalformedBooks, BinaryLongLineDirectoryEmptyAndMissing) {
   bible.GetPassage(true, 1, 1, 1, 1000, reference, text);
   EXPECT_EQ(text.size(), 10u * 1024 * 1024 + 2 + test::W(" слово").size());
   std::vector<TSearchRecord> words{{test::W("слово"), true}};
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   bible.Searching = true;
   EXPECT_EQ(bible.SearchBook(1, words, 1, false, true, false, found), 1);
 
@@ -199,6 +199,133 @@ TEST_F(MalformedBooks, BinaryLongLineDirectoryEmptyAndMissing) {
   dir.Folder("01.txt");
   ReadAndSearch("directory", "---");
   EXPECT_FALSE(bible.Searching);
+}
+
+// A file may claim any size without taking disk space: a sparse book,
+// description or xref.dat of 2 TB is refused for its size, and says so,
+// instead of exhausting memory. A file at its limit is still read.
+TEST_F(MalformedBooks, SparseFilesOfAnySizeAreRefusedNotRead) {
+  const auto sparse = [this](const std::string& name, std::uint64_t size) {
+    const std::string path = dir.Write(name, "");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0) << path;
+  };
+  constexpr std::uint64_t kHuge = 2ull << 40;
+  sparse("01.txt", kHuge);
+  EXPECT_TRUE(bible.BookTooLarge(1));
+  ReadAndSearch("2 TB book", "Быт 1 ???");
+  EXPECT_FALSE(bible.Searching);
+  sparse("01.txt", kMaxBookFileSize);  // NUL bytes: an empty text, but read
+  EXPECT_FALSE(bible.BookTooLarge(1));
+  ReadAndSearch("book at its limit", "Быт 1 ???");
+  EXPECT_TRUE(bible.Searching);
+
+  sparse("big.ini", kHuge);
+  TBible other;
+  other.Open(dir.path() + "big.ini");
+  EXPECT_FALSE(other.IsLoaded);
+  EXPECT_TRUE(other.DescriptionTooLarge);
+  EXPECT_TRUE(ReadModuleTitle(dir.path() + "big.ini").TooLarge);
+  other.Open(ini);
+  EXPECT_TRUE(other.IsLoaded);
+  EXPECT_FALSE(other.DescriptionTooLarge);
+  EXPECT_FALSE(ReadModuleTitle(ini).TooLarge);
+
+  sparse("xref.dat", kHuge);
+  CrossRefTable table;
+  std::string error;
+  table.LoadCrossRefs(dir.path(), [&error](const std::string& text) { error = text; });
+  EXPECT_EQ(table.CrossRefCount(), 0);
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+
+  std::string bytes;
+  EXPECT_EQ(DefaultFileSystem().ReadFile(dir.path() + "xref.dat", bytes, 100), ReadStatus::TooLarge);
+  EXPECT_TRUE(bytes.empty());
+}
+
+// Lone CR ends a line as CR LF and LF do: passages and the search read a
+// CR-only book as they read the same book with CR LF.
+TEST_F(MalformedBooks, LoneCrLineEndsReadAsAnyOther) {
+  std::string crLf = test::BookText({3, 2});
+  crLf += test::W("<h4>Глава 3\r\n");
+  for (int v = 1; v <= 900; ++v) crLf += test::W("<p>" + std::to_string(v) + " слово " + std::to_string(v) + "\r\n");
+  std::string crOnly;
+  for (std::size_t i = 0; i < crLf.size(); ++i) {
+    if (!(crLf[i] == '\r' && i + 1 < crLf.size() && crLf[i + 1] == '\n')) crOnly += crLf[i];
+  }
+  for (char& c : crOnly) if (c == '\n') c = '\r';
+  ASSERT_EQ(crOnly.find('\n'), std::string::npos);
+  std::vector<std::string> texts;
+  std::vector<std::vector<VerseCode>> founds;
+  for (const std::string& book : {crLf, crOnly}) {
+    dir.Write("01.txt", book);
+    std::string text, reference;
+    bible.GetPassage(true, 1, 3, 899, 900, reference, text);
+    texts.push_back(text + "|" + reference);
+    std::vector<TSearchRecord> words{{test::W("слово"), true}};
+    std::vector<VerseCode> found;
+    bible.Searching = true;
+    bible.SearchBook(1, words, 1, false, true, false, found);
+    founds.push_back(found);
+  }
+  // StripMarkup sets a three-digit verse number apart with a second blank.
+  EXPECT_EQ(test::U(texts[0]), "899  слово 899\r\n900  слово 900|Быт3:899,900");
+  EXPECT_EQ(texts[1], texts[0]);
+  ASSERT_EQ(founds[0].size(), 900u);
+  EXPECT_EQ(founds[1], founds[0]);
+  EXPECT_EQ(SplitLines("a\rb\r\rc\r\nd\ne"),
+            (std::vector<std::string>{"a", "b", "", "c", "d", "e"}));
+}
+
+// A module's book and font paths stay in the folder that holds the
+// modules: a sibling module's book is read, /etc/passwd is not.
+TEST(ModulePaths, BookAndFontPathsStayInTheModulesFolder) {
+  TempFolder dir;
+  const std::string kjv = dir.Folder("kjv");
+  dir.Folder("web");
+  dir.Write("web/01.txt", "<h4>1\r\n<p>1 In the beginning\r\n");
+  dir.Write("secret.txt", "<h4>1\r\n<p>1 secret\r\n");
+  dir.Write("kjv/font.ttf", "font");
+  dir.Write("kjv/versana.ini",
+            "ChapterSign=<h4>\r\nVerseSign=<p>\r\nAlphabet=abcdefghijklmnopqrstuvwxyz\r\n"
+            "DesiredFontPath=..\\..\\..\\usr\\share\\fonts\\x.ttf\r\nBookQty=4\r\n"
+            "PathName=..\\web\\01.txt\r\nShortName=Gen\r\nChapterQty=1\r\n"
+            "PathName=..\\..\\..\\..\\..\\..\\..\\etc\\passwd\r\nShortName=Ex\r\nChapterQty=1\r\n"
+            "PathName=/etc/passwd\r\nShortName=Lev\r\nChapterQty=1\r\n"
+            "PathName=../secret.txt\r\nShortName=Num\r\nChapterQty=1\r\n");
+  TBible bible;
+  bible.Open(kjv + "versana.ini");
+  ASSERT_TRUE(bible.IsLoaded);
+  EXPECT_EQ(bible.BooksOutsideModules(), (std::vector<int>{2, 3}));
+  EXPECT_TRUE(bible.FontOutsideModules());
+  EXPECT_EQ(bible.DesiredFontFile(), "");
+  const char* expected[] = {"", "1 In the beginning", "---", "---", "1 secret"};
+  for (int book = 1; book <= 4; ++book) {
+    std::string reference, text;
+    bible.GetPassage(true, book, 1, 1, 1000, reference, text);
+    EXPECT_EQ(text, expected[book]) << book;
+    std::vector<TSearchRecord> words{{"root", true}};
+    std::vector<VerseCode> found;
+    bible.Searching = true;
+    bible.SearchBook(book, words, 1, false, false, false, found);
+    EXPECT_EQ(bible.Searching, book != 2 && book != 3) << book;
+  }
+  bible.DesiredFontPath = "font.ttf";
+  EXPECT_FALSE(bible.FontOutsideModules());
+  EXPECT_EQ(bible.DesiredFontFile(), kjv + "font.ttf");
+}
+
+TEST(ModulePaths, WhichPathsLeaveTheModulesFolder) {
+  const struct {
+    const char* path;
+    bool leaves;
+  } cases[] = {
+      {"01.txt", false},           {"books\\01.txt", false},    {"..\\web\\01.txt", false},
+      {"../web/01.txt", false},    {"./../x.txt", false},       {"a/../../web/01.txt", false},
+      {"", false},                 {"..\\..\\etc\\passwd", true}, {"../../x", true},
+      {"/etc/passwd", true},       {"\\etc\\passwd", true},    {"a\\..\\..\\..\\x", true},
+      {"..", false},               {"../..", true},             {"web/../../../x", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeavesModulesFolder(c.path), c.leaves) << c.path;
 }
 
 TEST(MalformedDescriptions, NeverCrash) {

@@ -129,7 +129,7 @@ TEST(MalformedBook, GivesTheSpecifiedResult) {
     EXPECT_EQ(U(reference), c.reference) << c.name;
 
     std::vector<TSearchRecord> words{{W("текст"), true}};
-    std::vector<int> found;
+    std::vector<VerseCode> found;
     bible.Searching = true;
     EXPECT_EQ(bible.SearchBook(1, words, 1, false, true, false, found), c.found) << c.name;
     EXPECT_TRUE(bible.Searching) << c.name;

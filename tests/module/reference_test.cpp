@@ -90,5 +90,49 @@ TEST_F(BookLookup, OnlyBooksUpToBookQtyAreLookedAt) {
   EXPECT_EQ(FindBookByShortName(bible, W("нет")), 0);
 }
 
+// The address line reads the forms people write: a numbered book with a
+// blank, and a one-chapter book's verse without its chapter (a 1 stays the
+// whole chapter, as for any book: it begins with verse 1).
+TEST(FindReference, NumberedAndOneChapterBooks) {
+  TBible bible;
+  const struct {
+    const char* shortNames;
+    int chapters;
+  } books[] = {{"Ps Psa Psalms", 150},          {"1Cor 1Co 1 Cor 1Cor. 1 Cor.", 16},
+               {"3John 3Jn 3 John 3John. 3 Jn.", 1}, {"Jude Jud", 1},
+               {"Obad Ob Obadiah", 1},          {"Phlm Philem Phm", 1},
+               {"Ин. Ин Иоан", 21},             {"1Ин 1 Ин", 5}};
+  bible.BookQty = 0;
+  for (const auto& b : books) {
+    ++bible.BookQty;
+    bible.ShortName[bible.BookQty] = W(b.shortNames);
+    bible.ChapterQty[bible.BookQty] = b.chapters;
+  }
+  const struct {
+    const char* typed;
+    int book, chapter, from, to;
+  } cases[] = {
+      {"3 John 1", 3, 1, 1, 1000},  {"Jude 3", 4, 1, 3, 3},       {"Obad 1", 5, 1, 1, 1000},
+      {"Philem 4", 6, 1, 4, 4},     {"3 John 1:4", 3, 1, 4, 4},   {"3John 1:4", 3, 1, 4, 4},
+      {"3 Jn 1:14", 3, 1, 14, 14},  {"3 John 4", 3, 1, 4, 4},  {"3John 15", 3, 1, 15, 15},   {"jude 3-5", 4, 1, 3, 5},
+      {"Jude 1:25", 4, 1, 25, 25},  {"Jude 1", 4, 1, 1, 1000},       {"Ps 23", 1, 23, 1, 1000},
+      {"Ps 23:1-3", 1, 23, 1, 3},   {"1 Cor 13:4", 2, 13, 4, 4},  {"1 Cor. 13:4-7", 2, 13, 4, 7},
+      {"1Cor 13", 2, 13, 1, 1000},  {"1  Cor 13:4", 2, 13, 4, 4}, {"Ин 3:16", 7, 3, 16, 16},
+      {"1 Ин 4:8", 8, 4, 8, 8},     {"1 ин 4", 8, 4, 1, 1000},
+  };
+  for (const auto& c : cases) {
+    ParsedReference ref;
+    EXPECT_EQ(FindReference(bible, W(c.typed), ref), c.book) << c.typed;
+    EXPECT_EQ(ref.Chapter, c.chapter) << c.typed;
+    EXPECT_EQ(ref.FromVerse, c.from) << c.typed;
+    EXPECT_EQ(ref.ToVerse, c.to) << c.typed;
+  }
+  for (const char* typed : {"", "3", "3 John", "4 John 1", "Jude", "Jude x", "Jude 1:", "Ps",
+                            "3 John 1:x", "Нет 1", "1 Нет 4:8"}) {
+    ParsedReference ref;
+    EXPECT_EQ(FindReference(bible, W(typed), ref), 0) << "'" << typed << "'";
+  }
+}
+
 }  // namespace
 }  // namespace versana

@@ -44,12 +44,12 @@ class Search : public ::testing::Test {
               SearchTermStatus::Ok)
         << term;
     bible.Searching = true;
-    std::vector<int> found;
+    std::vector<VerseCode> found;
     const int count = bible.SearchBook(1, words, static_cast<int>(words.size()), phrase, whole,
                                        caseSensitive, found);
     EXPECT_EQ(count, static_cast<int>(found.size())) << term;
     std::vector<std::string> places;
-    for (int code : found) {
+    for (VerseCode code : found) {
       int b, c, v;
       SplitVerseCode(code, b, c, v);
       places.push_back(std::to_string(c) + ":" + std::to_string(v));
@@ -204,9 +204,9 @@ TEST_F(Search, SearchBookTextReportsWhereTheFoundLinesLie) {
   std::vector<TSearchRecord> words;
   ASSERT_EQ(PrepareSearchWords(bible, W("бог"), "", false, words), SearchTermStatus::Ok);
   bible.Searching = true;
-  std::vector<int> byFile;
+  std::vector<VerseCode> byFile;
   bible.SearchBook(1, words, static_cast<int>(words.size()), false, false, false, byFile);
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   std::vector<TFoundLine> lines;
   EXPECT_EQ(bible.SearchBookText(1, text.data(), text.size(), words,
                                  static_cast<int>(words.size()), false, false, false, found,
@@ -221,10 +221,27 @@ TEST_F(Search, SearchBookTextReportsWhereTheFoundLinesLie) {
   }
 }
 
-TEST_F(Search, LargeNumbersWrapInTheVerseCode) {
+// Verse, chapter and book numbers past 255 stay whole in the verse code
+// (they used to keep their low 8 bits: verse 300 came back as 44).
+TEST_F(Search, LargeNumbersStayWholeInTheVerseCode) {
   std::string text = W("<h4>1\r\n<p>300 слово\r\n");
+  for (int c = 2; c <= 256; ++c) text += "<h4>" + std::to_string(c) + "\r\n";
+  text += W("<p>1 слово\r\n");
   fs.Add("/m/01.txt", text);
-  EXPECT_EQ(Find("слово"), std::vector<std::string>{"1:44"});
+  EXPECT_EQ(Find("слово"), (std::vector<std::string>{"1:300", "256:1"}));
+
+  bible.BookQty = kMaxBooks;
+  bible.PathName[kMaxBooks] = "01.txt";
+  std::vector<TSearchRecord> words{{W("слово"), true}};
+  std::vector<VerseCode> found;
+  bible.Searching = true;
+  bible.SearchBook(kMaxBooks, words, 1, false, false, false, found);
+  ASSERT_EQ(found.size(), 2u);
+  int b, c, v;
+  SplitVerseCode(found[1], b, c, v);
+  EXPECT_EQ(b, kMaxBooks);
+  EXPECT_EQ(c, 256);
+  EXPECT_EQ(v, 1);
 }
 
 TEST_F(Search, EmptyVerseSignFindsNothing) {
@@ -249,16 +266,16 @@ TEST_F(Search, FailingBookClearsSearchingAndKeepsWhatWasFound) {
   fs.Add("/m/versana.ini", test::GenesisDescription({"BookQty=2", "PathName=missing.txt"}));
   bible.Open("/m/versana.ini");
   bible.Searching = true;
-  std::vector<int> found{42};
+  std::vector<VerseCode> found{42};
   const auto words = Words({{"слово", true}});
   EXPECT_EQ(bible.SearchBook(2, words, 1, false, false, false, found), 0);
   EXPECT_FALSE(bible.Searching);
-  EXPECT_EQ(found, std::vector<int>{42});
+  EXPECT_EQ(found, std::vector<VerseCode>{42});
 }
 
 TEST_F(Search, NothingHappensUnlessLoadedAndSearching) {
   const auto words = Words({{"текст", true}});
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   bible.Searching = false;
   EXPECT_EQ(bible.SearchBook(1, words, 1, false, false, false, found), 0);
   bible.Searching = true;
@@ -289,10 +306,10 @@ TEST_F(Search, ClearingSearchingFromTheEventCallbackStops) {
 }
 
 // The literal line-by-line search, against which the scanning one is checked.
-std::vector<int> ReferenceSearch(TBible& bible, const std::string& book,
+std::vector<VerseCode> ReferenceSearch(TBible& bible, const std::string& book,
                                  const std::vector<TSearchRecord>& words, bool phrase, bool whole,
                                  bool caseSensitive) {
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   int chapter = 0;
   const auto has = [](const std::string& line, const std::string& sign) {
     return !sign.empty() && line.find(sign) != std::string::npos;
@@ -343,7 +360,7 @@ TEST_F(Search, ScanningAgreesWithTheLineByLineRules) {
     fs.Add("/m/01.txt", book);
     for (const auto& q : queries) {
       const auto words = Words(q.words);
-      std::vector<int> found;
+      std::vector<VerseCode> found;
       bible.Searching = true;
       bible.SearchBook(1, words, static_cast<int>(words.size()), q.phrase, q.whole,
                        q.caseSensitive, found);

@@ -153,20 +153,23 @@ TEST(Words, FirstWordAfterFirstWordAndCapitalizeFirst) {
   EXPECT_EQ(CapitalizeFirst(""), "");
 }
 
-TEST(VerseCode, PacksEightBitsOfEachPartAndSplitsBack) {
+// A found verse keeps its place whole: a book past 255 (a module may hold
+// 300) and chapters and verses past 255 come back as they went in, and
+// codes keep the order of places.
+TEST(VerseCode, HoldsEveryPartWholeAndSplitsBack) {
   const struct {
-    int book, chapter, verse, code;
-  } cases[] = {{1, 1, 1, 0x010101},   {66, 22, 21, 0x421615}, {255, 255, 255, 0xFFFFFF},
-               {0, 0, 0, 0},          {300, 1, 1, 0x2C0101},  {1, 256, 257, 0x010001}};
+    int book, chapter, verse;
+  } cases[] = {{1, 1, 1},     {66, 22, 21},   {255, 255, 255}, {0, 0, 0},
+               {300, 1, 1},   {1, 256, 257},  {300, 1000, 4000}, {kMaxBooks, kMaxVersePart, kMaxVersePart}};
   for (const auto& c : cases) {
-    EXPECT_EQ(MakeVerseCode(c.book, c.chapter, c.verse), c.code)
-        << c.book << " " << c.chapter << " " << c.verse;
     int b, ch, v;
-    SplitVerseCode(c.code, b, ch, v);
-    EXPECT_EQ(b, c.book & 255) << c.code;
-    EXPECT_EQ(ch, c.chapter & 255) << c.code;
-    EXPECT_EQ(v, c.verse & 255) << c.code;
+    SplitVerseCode(MakeVerseCode(c.book, c.chapter, c.verse), b, ch, v);
+    EXPECT_EQ(b, c.book) << c.book << " " << c.chapter << " " << c.verse;
+    EXPECT_EQ(ch, c.chapter) << c.book << " " << c.chapter << " " << c.verse;
+    EXPECT_EQ(v, c.verse) << c.book << " " << c.chapter << " " << c.verse;
   }
+  EXPECT_LT(MakeVerseCode(1, 255, 300), MakeVerseCode(1, 256, 1));
+  EXPECT_LT(MakeVerseCode(255, 9, 9), MakeVerseCode(256, 1, 1));
 }
 
 }  // namespace

@@ -68,12 +68,12 @@ std::string ExpectedSearchOutput(const std::string& moduleFile, const std::strin
   verses = 0;
   bible.Searching = true;
   for (int book = 1; book <= bible.BookQty && bible.Searching; ++book) {
-    std::vector<int> found;
+    std::vector<VerseCode> found;
     verses += bible.SearchBook(book, words, static_cast<int>(words.size()), phrase, whole,
                                false, found);
     TBookText bookText;
     if (found.empty() || !bible.ReadBookText(book, bookText)) continue;
-    for (int code : found) {
+    for (VerseCode code : found) {
       int b, chapter, verse;
       SplitVerseCode(code, b, chapter, verse);
       std::string text, reference;

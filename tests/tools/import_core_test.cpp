@@ -3,6 +3,7 @@
 // and the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -397,6 +398,73 @@ TEST(ModuleWriterTest, WritesTheFilesAndReportsAFolderItCannotMake) {
   std::filesystem::remove_all(dir);
 }
 
+// A module is written whole or not at all: an existing module is replaced
+// only when asked, a failed write leaves it as it was, and nothing else is
+// left beside it.
+TEST(ModuleWriterTest, WritesAModuleWholeOrNotAtAll) {
+  namespace fs = std::filesystem;
+  const auto dir = fs::temp_directory_path() / ("versana_whole_test_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  const auto entries = [&dir] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EncodeReport report;
+  ModuleFiles old = BuildModuleFiles(SmallModule(), report);
+  old.Description += "// old\n";
+  ModuleFiles fresh = BuildModuleFiles(SmallModule(), report);
+  fresh.Description += "// new\n";
+  const std::string mod = (dir / "mod").string();
+  std::string error;
+
+  ASSERT_TRUE(WriteModuleFiles(old, mod, error)) << error;
+  EXPECT_EQ(read(dir / "mod" / "versana.ini"), old.Description);
+
+  EXPECT_FALSE(WriteModuleFiles(fresh, mod, error));
+  EXPECT_NE(error.find("--replace"), std::string::npos) << error;
+  EXPECT_FALSE(CheckImportTarget(mod, false, error));
+  EXPECT_TRUE(CheckImportTarget(mod, true, error)) << error;
+  EXPECT_EQ(read(dir / "mod" / "versana.ini"), old.Description);
+
+  ModuleFiles broken = fresh;
+  broken.Books.emplace_back("no_such_folder/book.txt", "text");
+  EXPECT_FALSE(WriteModuleFiles(broken, mod, error, true));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  EXPECT_EQ(read(dir / "mod" / "versana.ini"), old.Description);
+  EXPECT_EQ(read(dir / "mod" / "01_Gen.txt"), old.Books[0].second);
+  EXPECT_EQ(entries(), std::vector<std::string>{"mod"});
+
+  ASSERT_TRUE(WriteModuleFiles(fresh, mod, error, true)) << error;
+  EXPECT_EQ(read(dir / "mod" / "versana.ini"), fresh.Description);
+  EXPECT_EQ(entries(), std::vector<std::string>{"mod"});
+
+  fs::create_directories(dir / "empty");
+  EXPECT_TRUE(WriteModuleFiles(fresh, (dir / "empty").string(), error)) << error;
+  EXPECT_EQ(read(dir / "empty" / "versana.ini"), fresh.Description);
+  fs::create_directories(dir / "other");
+  std::ofstream(dir / "other" / "notes.txt") << "mine";
+  EXPECT_FALSE(WriteModuleFiles(fresh, (dir / "other").string(), error, true));
+  EXPECT_NE(error.find("no module"), std::string::npos) << error;
+  EXPECT_EQ(read(dir / "other" / "notes.txt"), "mine");
+
+  ASSERT_TRUE(WriteFileWhole((dir / "xref.dat").string(), "first", error)) << error;
+  ASSERT_TRUE(WriteFileWhole((dir / "xref.dat").string(), "second", error)) << error;
+  EXPECT_EQ(read(dir / "xref.dat"), "second");
+  EXPECT_FALSE(WriteFileWhole((dir / "other" / "notes.txt" / "x.dat").string(), "x", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(entries(), (std::vector<std::string>{"empty", "mod", "other", "xref.dat"}));
+  fs::remove_all(dir);
+}
+
 std::vector<std::array<int, 6>> Records(const XrefBuild& build) {
   std::vector<std::array<int, 6>> out;
   for (const XrefRecord& r : build.Records) {
@@ -502,6 +570,58 @@ TEST(ReferenceSourcesTest, TopicalLinePairsEachPlaceWithTheLaterOnes) {
   EXPECT_EQ(shown(TopicLinePairs({}, 8)), "");
 }
 
+// Duplicates are dropped by lookup, not by scanning the places kept: the
+// pairs are those of the plain first-occurrence rule, for short lines and
+// for long lines full of repeats.
+TEST(ReferenceSourcesTest, TopicalLinePairsMatchTheFirstOccurrenceRule) {
+  const auto plain = [](const std::vector<XrefPlace>& places, std::size_t maxPlaces) {
+    std::vector<XrefPlace> distinct;
+    for (const XrefPlace& place : places) {
+      bool seen = false;
+      for (const XrefPlace& p : distinct) {
+        seen = seen || (p.Osis == place.Osis && p.Chapter == place.Chapter && p.Verse == place.Verse);
+      }
+      if (!seen) distinct.push_back(place);
+    }
+    std::string text;
+    if (distinct.size() > maxPlaces) return text;
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+      for (std::size_t j = i + 1; j < distinct.size(); ++j) {
+        text += distinct[i].Osis + std::to_string(distinct[i].Chapter) + "." +
+                std::to_string(distinct[i].Verse) + ">" + distinct[j].Osis +
+                std::to_string(distinct[j].Chapter) + "." + std::to_string(distinct[j].Verse) + " ";
+      }
+    }
+    return text;
+  };
+  const auto shown = [](const std::vector<XrefPair>& pairs) {
+    std::string text;
+    for (const XrefPair& p : pairs) {
+      text += p.From.Osis + std::to_string(p.From.Chapter) + "." + std::to_string(p.From.Verse) +
+              ">" + p.To.Osis + std::to_string(p.To.Chapter) + "." + std::to_string(p.To.Verse) + " ";
+    }
+    return text;
+  };
+  const char* books[] = {"Gen", "Exod", "John"};
+  unsigned state = 12345;
+  const auto next = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  for (std::size_t size : {0u, 1u, 2u, 5u, 8u, 9u, 12u, 40u, 3000u}) {
+    for (int round = 0; round < 20; ++round) {
+      std::vector<XrefPlace> places;
+      for (std::size_t i = 0; i < size; ++i) {
+        places.push_back({books[next(3)], static_cast<int>(next(2)) + 1, static_cast<int>(next(4)) + 1});
+      }
+      for (std::size_t maxPlaces : {0u, 3u, 8u, 30u}) {
+        EXPECT_EQ(shown(TopicLinePairs(places, maxPlaces)), plain(places, maxPlaces))
+            << size << " places, at most " << maxPlaces;
+      }
+    }
+  }
+}
+
 TEST(ReferenceSourcesTest, CommentaryReferencesReadyForTheParser) {
   const struct {
     const char* entry;
@@ -602,7 +722,16 @@ TEST(ImportOptionsTest, ReadsTheUsageForms) {
       EXPECT_EQ(options.Sources, std::vector<std::string>(c.args.begin() + 1, c.args.end() - 1)) << shown;
     }
   }
+  for (const auto& args : {std::vector<std::string>{"--replace", "KJV", "kjv"},
+                           std::vector<std::string>{"KJV", "kjv", "--replace", "--strict"}}) {
+    ImportOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseImportOptions(args, options, error)) << error;
+    EXPECT_TRUE(options.Replace);
+    EXPECT_EQ(options.Target, "kjv");
+  }
   const std::vector<std::vector<std::string>> bad = {
+      {"--replace", "--xref", "KJV", "x"}, {"--list", "--replace"},
       {}, {"KJV"}, {"KJV", "a", "b"}, {"--xref", "KJV"}, {"--strict", "--xref", "KJV", "x"},
       {"--list", "KJV"}, {"--force", "KJV", "kjv"}, {"", "kjv"}, {"--xref", "KJV", "", "x.dat"},
   };

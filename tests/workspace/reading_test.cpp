@@ -177,7 +177,7 @@ TEST_F(HistoryTest, EveryJumpIsWalkedBackAndForwardAgain) {
 TEST_F(HistoryTest, PlacesOfOneSearchShareItsFoundVerses) {
   TypeReference("?verse");
   TakeMessages();
-  const std::vector<int> found = form_->Page().FoundVerses;
+  const std::vector<VerseCode> found = form_->Page().FoundVerses;
   ASSERT_GT(found.size(), 10u);
   for (int row = 1; row <= 10; ++row) form_->ResultsListBox->setCurrentRow(row);
   const auto& shared =

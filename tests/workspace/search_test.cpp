@@ -592,7 +592,7 @@ class SearchCommandsTest : public SearchTest {
     form_->PreviousWindow();
     auto* node = new QTreeWidgetItem(form_->VersesTreeView);
     node->setText(0, "node");
-    node->setData(0, Qt::UserRole, MakeVerseCode(2, 1, 2));
+    node->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(MakeVerseCode(2, 1, 2)));
     form_->VersesTreeView->setCurrentItem(node);
     TakeMessages();
   }
@@ -968,7 +968,7 @@ TEST_F(SearchTest, APageOfManyResultsIsShownFromItsOwnEntries) {
   form_->AddWindowButtonClick();
   TBiblePage& page = form_->Page();
   for (int i = 0; i < 200000; ++i) {
-    const int code = MakeVerseCode(1 + i % 3, 1, 1 + i % 2);
+    const VerseCode code = MakeVerseCode(1 + i % 3, 1, 1 + i % 2);
     page.FoundVerses.push_back(code);
     page.ResultLines.push_back({"R" + std::to_string(i), code});
   }

@@ -32,8 +32,8 @@ TEST(GroupCrossRefsTest, OnlyAdjacentRecordsOfOneVerseShareARoot) {
     std::vector<TCrossRef> records;
     std::vector<XRefRoot> roots;
   };
-  const int v11 = MakeVerseCode(1, 1, 1);
-  const int v12 = MakeVerseCode(1, 1, 2);
+  const VerseCode v11 = MakeVerseCode(1, 1, 1);
+  const VerseCode v12 = MakeVerseCode(1, 1, 2);
   const std::vector<Case> cases = {
       {"empty", {}, {}},
       {"one verse, two parallels in table order",

@@ -26,22 +26,27 @@ void BookFile::Grow(std::size_t capacity) {
   capacity_ = capacity;
 }
 
-bool BookFile::Read(const std::string& path) {
+ReadStatus BookFile::Read(const std::string& path) {
   size_ = 0;
   // O_NONBLOCK keeps a FIFO named as a book from blocking the open; only
   // regular files are read.
   const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) return ReadStatus::Unreadable;
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return ReadStatus::Unreadable;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxBookFileSize) {
+    ::close(fd);
+    return ReadStatus::TooLarge;
   }
   // One byte more than the file, so that its end is seen by the first read
   // that returns nothing; a file that grows meanwhile is still read whole.
   Grow(static_cast<std::size_t>(info.st_size) + 1);
   bool ok = true;
   for (;;) {
+    if (size_ > kMaxBookFileSize) break;  // grew past the limit while being read
     if (size_ == capacity_) Grow(capacity_ * 2 + 4096);
     const ssize_t got = ::read(fd, buffer_.get() + size_, capacity_ - size_);
     if (got < 0) {
@@ -53,8 +58,11 @@ bool BookFile::Read(const std::string& path) {
     size_ += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  if (!ok) size_ = 0;
-  return ok;
+  if (!ok || size_ > kMaxBookFileSize) {
+    size_ = 0;
+    return ok ? ReadStatus::TooLarge : ReadStatus::Unreadable;
+  }
+  return ReadStatus::Ok;
 }
 
 }  // namespace versana::cli

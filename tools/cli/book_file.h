@@ -7,13 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "text_file.h"
+
 namespace versana::cli {
 
 class BookFile {
  public:
-  // Reads the file at `path` whole, as the core's disk reader does. False
-  // when it is not a readable regular file; Size() is then 0.
-  bool Read(const std::string& path);
+  // Reads the file at `path` whole, as the core's disk reader does, when it
+  // holds at most kMaxBookFileSize bytes. Size() is 0 unless Ok.
+  ReadStatus Read(const std::string& path);
 
   const char* Data() const { return buffer_.get(); }
   std::size_t Size() const { return size_; }

@@ -132,9 +132,29 @@ bool OpenNamedModule(Context& c, const std::string& name, TBible& bible) {
   }
   if (!bible.IsLoaded) {
     c.err << "versana-cli: cannot load the module " << path
-          << " (missing, unreadable or incomplete)\n";
+          << (bible.DescriptionTooLarge
+                  ? ": " + TooLargeText("its description", kMaxDescriptionFileSize)
+                  : std::string(" (missing, unreadable or incomplete)"))
+          << "\n";
+    return false;
   }
-  return bible.IsLoaded;
+  // Files named outside the modules' folder are never read; say which.
+  const CodePage& page = bible.TextCodePage();
+  for (int book : bible.BooksOutsideModules()) {
+    c.err << "versana-cli: " << path << ": book " << book << " ("
+          << ToOutput(bible.FullName[book], page) << ") is not read: its file "
+          << ToOutput(bible.PathName[book], page) << " lies outside the modules' folder\n";
+  }
+  if (bible.FontOutsideModules()) {
+    c.err << "versana-cli: " << path << ": the font " << ToOutput(bible.DesiredFontPath, page)
+          << " is not used: it lies outside the modules' folder\n";
+  }
+  return true;
+}
+
+// Why the file of `book` was not read, when it is too large.
+std::string BookTooLargeText(const TBible& bible, int book) {
+  return TooLargeText("its file " + bible.BookPath(book), kMaxBookFileSize);
 }
 
 // The --module module.
@@ -159,6 +179,7 @@ int ShowPassage(Context& c, TBible& bible, int book, int chapter, int from, int 
   const CodePage& page = bible.TextCodePage();
   if (text == "---" || failed) {
     c.out << ToOutput(text, page) << "\n";
+    if (bible.BookTooLarge(book)) Failure(c, "book " + std::to_string(book) + ": " + BookTooLargeText(bible, book));
     return kExitNothing;
   }
   if (text.empty()) {
@@ -204,7 +225,7 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
     }
   }
   int total = 0;
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   std::vector<TFoundLine> lines;
   BookFile bookFile;
   // The module's text is 1251; its UTF-8 comes from one table.
@@ -216,9 +237,8 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
     found.clear();
     lines.clear();
     // SearchBook, with the book's bytes kept for cutting the found verses.
-    // The path as written first: a module made on Linux needs no more.
-    if (bookFile.Read(bible.ModuleFolder + bible.PathName[book]) ||
-        bookFile.Read(bible.BookPath(book))) {
+    const ReadStatus read = bookFile.Read(bible.BookPath(book));
+    if (read == ReadStatus::Ok) {
       total += bible.SearchBookText(book, bookFile.Data(), bookFile.Size(), words,
                                     static_cast<int>(words.size()), request.phrase,
                                     request.whole, request.caseSensitive, found, &lines);
@@ -227,8 +247,11 @@ int RunSearch(Context& c, TBible& bible, const SearchRequest& request) {
     }
     if (!bible.Searching) {
       c.err << "versana-cli: the search stopped in book " << book << " ("
-            << ToOutput(bible.FullName[book], page)
-            << "): its file cannot be read or a found verse has no number\n";
+            << ToOutput(bible.FullName[book], page) << "): "
+            << (read == ReadStatus::TooLarge
+                    ? BookTooLargeText(bible, book)
+                    : std::string("its file cannot be read or a found verse has no number"))
+            << "\n";
     }
     printer.PrintBook(book, bookFile.Data(), bookFile.Size(), found, lines);
   }
@@ -290,8 +313,7 @@ int RefCommand(Context& c, const std::vector<std::string>& args) {
     return RunSearch(c, bible, request);
   }
   ParsedReference ref;
-  const bool parsed = ParseReference(text, ref);
-  const int book = parsed ? FindBookByShortName(bible, ref.BookName) : 0;
+  const int book = FindReference(bible, text, ref);
   if (book == 0) {
     return Failure(c, "'" + ToOutput(text, bible.TextCodePage()) +
                           "' is no reference to a book of this module");
@@ -420,6 +442,7 @@ int ModulesCommand(Context& c, const std::vector<std::string>& args) {
   for (const std::string& file : files) {
     const ModuleTitle title = ReadModuleTitle(file);
     c.out << ToOutput(title.Name, ModuleCodePage(title.Charset)) << '\t' << file << '\n';
+    if (title.TooLarge) c.err << "versana-cli: " << TooLargeText(file, kMaxDescriptionFileSize) << "\n";
   }
   if (files.empty()) return Failure(c, "no module folders in " + folder);
   return kExitOk;

@@ -17,4 +17,9 @@ bool FromArgument(const std::string& utf8, std::string& text, const CodePage& pa
   return page.FromUtf8(utf8, text);
 }
 
+std::string TooLargeText(const std::string& what, std::uint64_t limit) {
+  return what + " is larger than " + std::to_string(limit >> 20) +
+         " MiB, the most such a file may hold, and is not read";
+}
+
 }  // namespace versana::cli

@@ -75,15 +75,11 @@ int FoundVersePrinter::VerseOrdinal(Place& place, const char* begin, const char*
   return ++place.versesBefore;
 }
 
-std::string FoundVersePrinter::CutAgain(int book, const char* text, std::size_t size, int code) {
+std::string FoundVersePrinter::CutAgain(int book, const char* text, std::size_t size,
+                                        VerseCode code) {
   int b, chapter, verse;
   SplitVerseCode(code, b, chapter, verse);
   std::string passage;
-  if (b != book) {  // numbers past 255 wrap in the code; read what it names
-    std::string reference;
-    bible_.GetPassage(true, b, chapter, verse, verse, reference, passage);
-    return passage;
-  }
   if (bookTextOf_ != book) {
     bible_.SplitBookText(std::string(text, size), bookText_);
     bookTextOf_ = book;
@@ -102,7 +98,7 @@ std::string FoundVersePrinter::CutAgain(int book, const char* text, std::size_t 
 }
 
 void FoundVersePrinter::PrintBook(int book, const char* text, std::size_t size,
-                                  const std::vector<int>& found,
+                                  const std::vector<VerseCode>& found,
                                   const std::vector<TFoundLine>& lines) {
   if (found.empty()) return;
   const char* begin = text;

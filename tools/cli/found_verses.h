@@ -8,6 +8,7 @@
 
 #include "bible.h"
 #include "byte_search.h"
+#include "crossref.h"
 #include "utf8_writer.h"
 
 namespace versana::cli {
@@ -21,8 +22,8 @@ class FoundVersePrinter {
   // chapter, ":", verse), a TAB, and what GetPassage with verse numbers gives
   // for that one verse, its paragraph breaks dropped. `text` and `size` are
   // the book as SearchBookText scanned it, `lines` what it reported.
-  void PrintBook(int book, const char* text, std::size_t size, const std::vector<int>& found,
-                 const std::vector<TFoundLine>& lines);
+  void PrintBook(int book, const char* text, std::size_t size,
+                 const std::vector<VerseCode>& found, const std::vector<TFoundLine>& lines);
 
  private:
   // How far the count of verse lines of one chapter has come: up to the
@@ -35,9 +36,9 @@ class FoundVersePrinter {
   // The verse line `line` counts among the verse lines of its chapter (from
   // 1), moving `place` past it.
   int VerseOrdinal(Place& place, const char* begin, const char* end, const TFoundLine& line) const;
-  // The verse the slow way: the book's lines split and cut by CutPassage, or
-  // (for a code whose book number wrapped) another book's passage.
-  std::string CutAgain(int book, const char* text, std::size_t size, int code);
+  // The verse the slow way: the book's lines, split once per book, cut by
+  // CutPassage.
+  std::string CutAgain(int book, const char* text, std::size_t size, VerseCode code);
 
   TBible& bible_;
   Utf8Writer& out_;

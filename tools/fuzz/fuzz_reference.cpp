@@ -1,5 +1,6 @@
-// ParseReference on arbitrary typed text, and the book lookup over
-// arbitrary abbreviation lists in any module code page.
+// ParseReference on arbitrary typed text, the book lookup over arbitrary
+// abbreviation lists in any module code page, and the address line's
+// reading of both (FindReference).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,5 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bible.DesiredFontCharset = in.Byte();
   const int found = FindBookByShortName(bible, ok ? reference.BookName : typed);
   if (found < 0 || found > bible.BookQty) fuzz::Fail("book outside 1..BookQty");
+
+  // The address line's wider reading: numbered books with a blank, and the
+  // verse of a one-chapter book alone; every third book has two chapters.
+  for (int book = 1; book <= kMaxBooks; ++book) bible.ChapterQty[book] = 1 + book % 3 / 2;
+  ParsedReference wide;
+  const int book = FindReference(bible, typed, wide);
+  if (book < 0 || book > bible.BookQty) fuzz::Fail("address line found a book outside 1..BookQty");
+  if (ok && found > 0 && book == 0) fuzz::Fail("address line lost a reference the grammar reads");
   return 0;
 }

@@ -25,7 +25,7 @@ bool Contains(const std::string& line, const std::string& sign) {
 // The search of one book as the rules state it, line by line.
 int PlainSearch(const TBible& bible, const std::string& bytes,
                 const std::vector<TSearchRecord>& words, int count, bool phrase, bool whole,
-                bool caseSensitive, std::vector<int>& found, bool& stopped) {
+                bool caseSensitive, std::vector<VerseCode>& found, bool& stopped) {
   int chapter = 0;
   int matches = 0;
   stopped = false;
@@ -96,12 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const int count = static_cast<int>(words.size()) + countBias;
 
-  std::vector<int> found;
+  std::vector<VerseCode> found;
   bible.Searching = true;
   const int matches = bible.SearchBook(1, words, count, phrase, whole, caseSensitive, found);
   if (matches != static_cast<int>(found.size())) fuzz::Fail("count differs from codes appended");
 
-  std::vector<int> expected;
+  std::vector<VerseCode> expected;
   bool stopped = false;
   PlainSearch(bible, book, words, count, phrase, whole, caseSensitive, expected, stopped);
   if (found != expected) fuzz::Fail("SearchBook differs from the line-by-line search");
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Stopping from the event hook ends the search at once.
   bible.Searching = true;
   bible.ProcessEvents = [&bible] { bible.Searching = false; };
-  std::vector<int> none;
+  std::vector<VerseCode> none;
   if (bible.SearchBook(1, words, count, phrase, whole, caseSensitive, none) != 0 || !none.empty())
     fuzz::Fail("a cleared Searching still found verses");
   return 0;

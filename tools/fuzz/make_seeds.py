@@ -91,6 +91,15 @@ def seeds():
     yield "fuzz_module_paths", "greek", bytes([2]) + "ΒΙΒΛΟΣ\\ιω.txt".encode("cp1253") + SEP + \
         "βίβλος/Ιω.txt\nβιβλος/ιω.txt".encode()
     yield "fuzz_module_paths", "symbol", bytes([0]) + b"qeos.txt" + SEP + b"QEOS.TXT"
+    # Paths that leave the modules' folder and one to a sibling module;
+    # files listed with lone-CR line ends; books and a description that
+    # claim terabytes.
+    collection = "\r".join(["mod/01.txt", "web/01.txt", "etc/passwd", "mod/sub/02.TXT"]).encode()
+    yield "fuzz_module_paths", "outside", bytes([1]) + b"..\\..\\..\\..\\etc\\passwd" + SEP + collection
+    yield "fuzz_module_paths", "sibling", bytes([1]) + b"..\\WEB\\01.txt" + SEP + collection
+    yield "fuzz_module_paths", "absolute", bytes([1]) + b"/etc/passwd" + SEP + collection
+    yield "fuzz_module_paths", "huge_book", bytes([0x80 | 1]) + b"SUB\\02.txt" + SEP + collection
+    yield "fuzz_module_paths", "huge_description", bytes([0x40 | 1]) + b"01.txt" + SEP + collection
 
     xref = bytes([1, 1, 1, 43, 1, 1, 1, 1, 1, 58, 11, 3, 1, 1, 2, 2, 2, 4,
                   1, 2, 4, 1, 1, 1, 43, 1, 1, 1, 1, 1])

@@ -11,6 +11,8 @@ bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& opt
   for (const std::string& arg : args) {
     if (arg == "--strict") {
       options.Strict = true;
+    } else if (arg == "--replace") {
+      options.Replace = true;
     } else if (arg == "--xref") {
       xref = true;
     } else if (arg == "--list") {
@@ -26,15 +28,16 @@ bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& opt
     }
   }
   if (list) {
-    if (xref || options.Strict || !operands.empty()) {
+    if (xref || options.Strict || options.Replace || !operands.empty()) {
       error = "--list takes no other argument";
       return false;
     }
     options.Action = Command::List;
     return true;
   }
-  if (xref && options.Strict) {
-    error = "--strict applies to module texts, not to --xref";
+  if (xref && (options.Strict || options.Replace)) {
+    error = std::string(options.Strict ? "--strict" : "--replace") +
+            " applies to module imports, not to --xref";
     return false;
   }
   if (xref ? operands.size() < 2 : operands.size() != 2) {

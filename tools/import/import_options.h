@@ -7,7 +7,7 @@
 namespace versana::import {
 
 inline constexpr const char* kUsage =
-    "usage: versana-import [--strict] MODULE FOLDER\n"
+    "usage: versana-import [--strict] [--replace] MODULE FOLDER\n"
     "       versana-import --xref MODULE... FILE\n"
     "       versana-import --list\n";
 
@@ -16,6 +16,7 @@ enum class Command { Import, CrossRefs, List, Help };
 struct ImportOptions {
   Command Action = Command::Import;
   bool Strict = false;   // refuse characters 1251 cannot hold
+  bool Replace = false;  // an existing module in FOLDER may be replaced
   std::string Module;    // SWORD module name, e.g. engKJV2006eb (the first source of --xref)
   std::vector<std::string> Sources;  // --xref: every source module, in the order given
   std::string Target;    // module folder, or the xref.dat file to write

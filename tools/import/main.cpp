@@ -33,7 +33,7 @@ int ListBibles() {
 
 int ImportModule(const ImportOptions& options) {
   std::string error;
-  if (!CheckFolderWritable(options.Target, error)) return Fail(error);
+  if (!CheckImportTarget(options.Target, options.Replace, error)) return Fail(error);
   SwordLibrary library;
   SourceModule source;
   if (!library.ReadBible(options.Module, source, error)) return Fail(error);
@@ -49,7 +49,7 @@ int ImportModule(const ImportOptions& options) {
                 " characters cannot be written in code page 1251 (" + detail +
                 "); nothing was written. Without --strict they are transliterated.");
   }
-  if (!WriteModuleFiles(files, options.Target, error)) return Fail(error);
+  if (!WriteModuleFiles(files, options.Target, error, options.Replace)) return Fail(error);
 
   long chapters = 0;
   for (const SourceBook& book : source.Books) chapters += static_cast<long>(book.Chapters.size());
@@ -120,14 +120,7 @@ int BuildCrossRefs(const ImportOptions& options) {
   const XrefBuild build = BuildCrossRefRecords(pairs);
   const std::string bytes = CrossRefFileBytes(build.Records);
 
-  if (target.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-  }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return Fail("cannot write " + options.Target);
+  if (!WriteFileWhole(options.Target, bytes, error)) return Fail(error);
 
   std::cout << options.Target << ": " << build.Records.size() << " records (both directions, "
             << build.Duplicates << " duplicates merged), " << RecordChapters(build.Records).size()
@@ -150,7 +143,9 @@ int main(int argc, char** argv) {
     case Command::Help:
       std::cout << kUsage
                 << "\nMODULE is the name of an installed SWORD Bible (see --list), e.g. "
-                   "engKJV2006eb.\nFOLDER receives versana.ini and one 1251 text file per book.\n"
+                   "engKJV2006eb.\nFOLDER receives versana.ini and one 1251 text file per book; "
+                   "the module is\nbuilt beside it and put in place only when complete. A FOLDER "
+                   "that already holds\na module is replaced only with --replace.\n"
                    "--strict refuses a text with characters code page 1251 cannot hold instead "
                    "of transliterating them.\n--xref writes the cross-references of the MODULEs to "
                    "FILE (xref.dat): a Bible's\ncross-reference notes, a topical dictionary's lines "

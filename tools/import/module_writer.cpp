@@ -7,7 +7,13 @@
 #include <fstream>
 #include <set>
 
+#include <fcntl.h>
+#include <stdio.h>  // renameat2
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "book_names.h"
 #include "text1251.h"
@@ -207,28 +213,143 @@ bool CheckFolderWritable(const std::string& folder, std::string& error) {
   return true;
 }
 
-bool WriteModuleFiles(const ModuleFiles& files, const std::string& folder, std::string& error) {
-  namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder `path` lies in ("." for a bare name).
+fs::path ParentOf(const fs::path& path) {
+  const fs::path trimmed = path.has_filename() ? path : path.parent_path();
+  return trimmed.has_parent_path() ? trimmed.parent_path() : fs::path(".");
+}
+
+// Writes and flushes one file to disk.
+bool WriteSynced(const fs::path& path, const std::string& bytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool ok = fd >= 0;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    ok = wrote > 0;
+    if (ok) done += static_cast<std::size_t>(wrote);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  if (!ok) error = "cannot write " + path.string() + ": " + std::strerror(errno);
+  return ok;
+}
+
+// `mode` less the process's umask: temporary files and folders are made
+// private, and get the mode a plain create would have given once complete.
+mode_t UnderUmask(mode_t mode) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mode & ~mask;
+}
+
+// Whether `folder` holds a module description (its name in any case).
+bool HoldsModule(const fs::path& folder) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) {
-    error = "cannot create the folder " + folder + (ec ? ": " + ec.message() : "");
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name == "versana.ini") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CheckImportTarget(const std::string& folder, bool replace, std::string& error) {
+  std::error_code ec;
+  const fs::path target(folder);
+  if (!fs::exists(fs::symlink_status(target, ec))) return CheckFolderWritable(folder, error);
+  if (!fs::is_directory(fs::symlink_status(target, ec))) {
+    error = folder + " exists and is no folder; nothing was written";
     return false;
   }
-  auto write = [&error](const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      error = "cannot write " + path.string();
-      return false;
-    }
-    return true;
-  };
-  for (const auto& [name, text] : files.Books) {
-    if (!write(fs::path(folder) / name, text)) return false;
+  if (fs::is_empty(target, ec)) return CheckFolderWritable(folder, error);
+  if (!HoldsModule(target)) {
+    error = folder + " holds files but no module (versana.ini); choose an empty or new folder. "
+                     "Nothing was written";
+    return false;
   }
-  return write(fs::path(folder) / "versana.ini", files.Description);
+  if (!replace) {
+    error = folder + " already holds a module; add --replace to replace it with the new one. "
+                     "Nothing was written";
+    return false;
+  }
+  return CheckFolderWritable(ParentOf(target).string(), error);
+}
+
+bool WriteModuleFiles(const ModuleFiles& files, const std::string& folder, std::string& error,
+                      bool replace) {
+  if (!CheckImportTarget(folder, replace, error)) return false;
+  const fs::path target(folder);
+  const fs::path parent = ParentOf(target);
+  std::error_code ec;
+  fs::create_directories(parent, ec);
+  if (ec || !fs::is_directory(parent)) {
+    error = "cannot create the folder " + parent.string() + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  // Beside the target, so the final rename stays on one file system; a dot
+  // name keeps the reader's module list from showing it meanwhile.
+  std::string pattern = (parent / ("." + target.filename().string() + ".import-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    error = "cannot create a folder in " + parent.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  const fs::path temporary(pattern);
+  const auto fail = [&temporary, &ec] {
+    fs::remove_all(temporary, ec);
+    return false;
+  };
+  ::chmod(temporary.c_str(), UnderUmask(0777));
+  for (const auto& [name, text] : files.Books) {
+    if (!WriteSynced(temporary / name, text, error)) return fail();
+  }
+  if (!WriteSynced(temporary / "versana.ini", files.Description, error)) return fail();
+
+  if (fs::exists(fs::symlink_status(target, ec)) && !fs::is_empty(target, ec)) {
+    // The old module and the new one change places in one step; the old
+    // one, now in the temporary folder, goes after.
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+      error = "cannot put the new module in place of " + folder + ": " + std::strerror(errno) +
+              "; the old module is unchanged";
+      return fail();
+    }
+    fs::remove_all(temporary, ec);
+    return true;
+  }
+  // No module there (or an empty folder, which rename replaces).
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = "cannot put the new module in place as " + folder + ": " + std::strerror(errno);
+    return fail();
+  }
+  return true;
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error) {
+  const fs::path target(path);
+  const fs::path parent = ParentOf(target);
+  std::error_code ec;
+  fs::create_directories(parent, ec);
+  std::string pattern = (parent / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::chmod(pattern.c_str(), UnderUmask(0666));
+  if (!WriteSynced(pattern, bytes, error) || ::rename(pattern.c_str(), path.c_str()) != 0) {
+    if (error.empty()) error = "cannot write " + path + ": " + std::strerror(errno);
+    ::unlink(pattern.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace versana::import

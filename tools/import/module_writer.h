@@ -50,10 +50,24 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report);
 // a message in `error`.
 bool CheckFolderWritable(const std::string& folder, std::string& error);
 
-// Writes the files into `folder`, creating it. The description is written
-// last, so a folder left half-written by a failure is no loadable module.
-// Returns false with a message in `error` when a folder or file cannot be
-// written.
-bool WriteModuleFiles(const ModuleFiles& files, const std::string& folder, std::string& error);
+// Whether a module may be written to `folder`: it does not exist, is an
+// empty folder, or (only with `replace`) is a folder holding a module (a
+// versana.ini). Anything else is never overwritten: returns false with a
+// message in `error`. Checked before the long read of a module.
+bool CheckImportTarget(const std::string& folder, bool replace, std::string& error);
+
+// Writes the module whole or not at all: the files go into a new
+// temporary folder beside `folder`, which takes the place of `folder` only
+// when every file is written (an existing module is exchanged for it in one
+// step and then removed). On any failure nothing but the temporary folder
+// was touched, and it is removed. `replace` as for CheckImportTarget.
+// Returns false with a message in `error`.
+bool WriteModuleFiles(const ModuleFiles& files, const std::string& folder, std::string& error,
+                      bool replace = false);
+
+// Writes `bytes` to `path` through a temporary file beside it that is
+// renamed over `path` once complete, so a reader finds the old file or the
+// new one, never a part. Returns false with a message in `error`.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
 
 }  // namespace versana::import

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <tuple>
 
 namespace versana::import {
 namespace {
@@ -78,15 +80,17 @@ bool ParseOsisRef(const std::string& ref, XrefPlace& place) {
 }
 
 std::vector<XrefPair> TopicLinePairs(const std::vector<XrefPlace>& places, std::size_t maxPlaces) {
+  // A topical line can list thousands of places (Nave's longest run to
+  // tens of thousands): the places met so far are looked up in a set, and
+  // the count stops mattering once it passes maxPlaces.
   std::vector<XrefPlace> distinct;
-  for (const XrefPlace& place : places) {
-    const bool seen = std::any_of(distinct.begin(), distinct.end(), [&place](const XrefPlace& p) {
-      return p.Osis == place.Osis && p.Chapter == place.Chapter && p.Verse == place.Verse;
-    });
-    if (!seen) distinct.push_back(place);
-  }
+  std::set<std::tuple<const std::string&, int, int>> seen;
   std::vector<XrefPair> pairs;
-  if (distinct.size() > maxPlaces) return pairs;
+  for (const XrefPlace& place : places) {
+    if (!seen.insert({place.Osis, place.Chapter, place.Verse}).second) continue;
+    distinct.push_back(place);
+    if (distinct.size() > maxPlaces) return pairs;
+  }
   for (std::size_t i = 0; i < distinct.size(); ++i) {
     for (std::size_t j = i + 1; j < distinct.size(); ++j) pairs.push_back({distinct[i], distinct[j]});
   }
