@@ -16,7 +16,7 @@ packages=(
   libsword-dev sword-text-kjv sword-text-web diatheke
   libsword-utils sword-dict-naves sword-comm-scofield
   clang libclang-rt-14-dev
-  xvfb xauth time ccache
+  xvfb xauth time ccache strace
   libfontconfig-dev fontconfig qt6-translations-l10n qt6-qpa-plugins
   desktop-file-utils appstream
 )
