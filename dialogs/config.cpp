@@ -124,17 +124,7 @@ TConfigForm::~TConfigForm() {
 }
 
 void TConfigForm::FormShow() {
-  std::string demo = Message("ConfigDemoString");
-  try {
-    demo = FormatMessage(demo, std::string("\r\n\r\n"));
-  } catch (const FormatError& error) {
-    // A preview text that cannot be filled ends the dialog unchanged, once
-    // the box is closed.
-    ShowMessageBox(error.what(), BoxKind::Error);
-    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    return;
-  }
-  CMemo->SetText(demo);
+  CMemo->SetText(FormatMessageOrAsIs(Message("ConfigDemoString"), std::string("\r\n\r\n")));
   NewTextColor = Values.TextColor;
   NewBGColor = Values.TextBGColor;
   NewSelColor = Values.TextSelColor;

@@ -35,4 +35,10 @@ std::string FormatMessage(const std::string& format, const std::string& arg);
 // The same for one "%d" placeholder and an integer.
 std::string FormatMessage(const std::string& format, int arg);
 
+// FormatMessage for a text from a language file: when the text cannot be
+// filled, the text as it stands. A faulty translation then shows itself
+// where it is used instead of stopping what uses it.
+std::string FormatMessageOrAsIs(const std::string& format, const std::string& arg);
+std::string FormatMessageOrAsIs(const std::string& format, int arg);
+
 }  // namespace versana

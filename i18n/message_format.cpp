@@ -136,4 +136,25 @@ std::string FormatMessage(const std::string& format, int arg) {
   return Formatter(format, argument).Run();
 }
 
+namespace {
+
+template <typename Arg>
+std::string FormatOrAsIs(const std::string& format, const Arg& arg) {
+  try {
+    return FormatMessage(format, arg);
+  } catch (const FormatError&) {
+    return format;
+  }
+}
+
+}  // namespace
+
+std::string FormatMessageOrAsIs(const std::string& format, const std::string& arg) {
+  return FormatOrAsIs(format, arg);
+}
+
+std::string FormatMessageOrAsIs(const std::string& format, int arg) {
+  return FormatOrAsIs(format, arg);
+}
+
 }  // namespace versana

@@ -208,8 +208,10 @@ FocusPlace TMainForm::CurrentFocusPlace() const {
   // system has not made the window active.
   const QWidget* focus = focusWidget();
   if (focus == AddressEdit) return FocusPlace::AddressEdit;
-  if (focus == MainMemo || (focus != nullptr && MainMemo->isAncestorOf(focus)))
-    return FocusPlace::MainMemo;
+  // The parallel view's second text is read as the main one is.
+  for (const TColorMemo* memo : {MainMemo, ParallelMemo})
+    if (focus == memo || (focus != nullptr && memo->isAncestorOf(focus)))
+      return FocusPlace::MainMemo;
   return FocusPlace::Other;
 }
 

@@ -186,12 +186,15 @@ class TMainForm : public QMainWindow {
 
   // ---- everyday commands beside the designed ones (reading_commands.cpp) ----
   void FullScreenMenuClick();
-  // Ctrl+C outside the address line: the main text's selection, as it is.
+  // Ctrl+C outside the address line: the selection, as it is, of the main
+  // text or of the parallel view's text that has the focus.
   void CopySelection();
   // Ctrl+L: the address line with its text selected.
   void FocusAddressLine();
   // The selected verses of a passage page, or the verse at the caret,
-  // followed by their reference and the module's short name.
+  // followed by their reference and the module's short name; in the
+  // parallel view those of the text that has the focus, on a results page
+  // those of the chapter shown or the found verses chosen.
   void CopyWithReferenceClick();
 
   // ---- places read, per page (history_nav.cpp) ----
@@ -380,11 +383,14 @@ class TMainForm : public QMainWindow {
   void PrepareParallelText();
   void ShowParallelText();
   bool ParallelMemoResized(QObject* watched, QEvent* event);
-  // A selection of the main text in the parallel view as it falls in the
-  // text without the aligning empty lines.
-  void ParallelSelection(int& start, int& length) const;
-  // Aligns the rows down to a little below what is in view.
-  void AlignVisibleRows();
+  // A selection of the main text (memo 0) or the second (1) in the
+  // parallel view as it falls in that text without the aligning empty lines.
+  void ParallelSelection(int memo, int& start, int& length) const;
+  // Aligns the rows down to a little below what is in view; false when
+  // there was nothing to align.
+  bool AlignVisibleRows();
+  // `from` was scrolled, by whatever means: `to` follows.
+  void ScrollTogether(TColorMemo* from, TColorMemo* to);
   // A place in the parallel view's first text (the caret) as a row of it
   // without padding and a column in that row, and the caret put back
   // there (parallel_caret.cpp).
@@ -434,7 +440,10 @@ class TMainForm : public QMainWindow {
   std::string parallelText_;
   bool parallelIsNote_ = false;
   int parallelRows_ = 0;
-  std::vector<int> parallelPadding_;  // empty lines after each row of the main text
+  int parallelFirstVerse_ = 0;  // the verse of the first row
+  int parallelSecondBook_ = 0;  // the second module's book shown
+  // Empty lines after each row of the main text and of the second.
+  std::array<std::vector<int>, 2> parallelPadding_;
   // Rows aligned so far, the display lines they take, and the block of
   // each memo where the next row begins.
   int alignedRows_ = 0;

@@ -14,18 +14,6 @@ MessageBoxHook& Hook() {
   return hook;
 }
 
-template <typename Arg>
-void ShowFormatted(const std::string& key, const Arg& arg) {
-  std::string text;
-  try {
-    text = FormatMessage(Message(key), arg);
-  } catch (const FormatError& error) {
-    ShowMessageBox(error.what(), BoxKind::Error);
-    return;
-  }
-  ShowMessageBox(text);
-}
-
 }  // namespace
 
 void ShowMessageBox(const std::string& text1251, BoxKind kind) {
@@ -44,9 +32,11 @@ void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
 void ShowMessageKey(const std::string& key) { ShowMessageBox(Message(key)); }
 
 void ShowFormattedMessage(const std::string& key, const std::string& arg) {
-  ShowFormatted(key, arg);
+  ShowMessageBox(FormatMessageOrAsIs(Message(key), arg));
 }
 
-void ShowFormattedMessage(const std::string& key, int arg) { ShowFormatted(key, arg); }
+void ShowFormattedMessage(const std::string& key, int arg) {
+  ShowMessageBox(FormatMessageOrAsIs(Message(key), arg));
+}
 
 }  // namespace versana

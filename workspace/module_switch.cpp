@@ -11,13 +11,7 @@ namespace {
 
 // The "WrongBibleINIFile" text for `path`, with the reason when one is known.
 void ReportUnreadableDescription(const std::string& path, const std::string& reason) {
-  std::string text;
-  try {
-    text = FormatMessage(Message("WrongBibleINIFile"), path);
-  } catch (const FormatError& error) {
-    ShowMessageBox(error.what(), BoxKind::Error);
-    return;
-  }
+  std::string text = FormatMessageOrAsIs(Message("WrongBibleINIFile"), path);
   if (!reason.empty()) text += ": " + reason;
   ShowMessageBox(text, BoxKind::Error);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "verse_copy.h"
+
 namespace versana {
 
 TParallelColumns MakeParallelColumns(const TBible& first, const TBible& second,
@@ -20,7 +22,7 @@ TParallelColumns MakeParallelColumns(const TBible& first, const TBible& second,
       columns.First += "\r\n";
       if (!columns.SecondIsNote) columns.Second += "\r\n";
     }
-    ++columns.Rows;
+    if (columns.Rows++ == 0) columns.FirstRowVerse = row.Verse;
     if (row.InFirst) columns.First += ShownVerse(first, row.First);
     if (!columns.SecondIsNote && row.InSecond) {
       columns.Second += ShownVerse(second, row.Second);
@@ -40,6 +42,21 @@ TParallelColumns MakeParallelColumns(const TBible& first, const TBible& second,
                       ")";
   }
   return columns;
+}
+
+std::string ColumnVersesWithReference(const std::string& column, int firstRowVerse,
+                                      int chapter, int selStart, int selLength,
+                                      bool verseNumbersShown, const std::string& bookName,
+                                      const std::string& moduleName) {
+  // The column's own reference line names the verses its module has, which
+  // may start after the first row; the rows are read under one that names
+  // the first row's verse.
+  const std::size_t end = column.rfind("\r\n\r\n(");
+  if (end == std::string::npos || firstRowVerse < 1) return std::string();
+  const std::string rows = column.substr(0, end) + "\r\n(R" + std::to_string(chapter) + ":" +
+                           std::to_string(firstRowVerse) + ")";
+  return VersesWithReference(rows, selStart, selLength, 0, verseNumbersShown, bookName,
+                             moduleName);
 }
 
 void AlignmentPadding(const std::vector<int>& firstLines, const std::vector<int>& secondLines,

@@ -20,6 +20,7 @@ struct TParallelColumns {
   std::string Second;
   bool SecondIsNote = false;
   int Rows = 0;
+  int FirstRowVerse = 0;  // the verse of the first row; 0 without rows
 };
 
 // The rows of `chapter` from fromVerse to toVerse (toVerse 1000: to the
@@ -30,6 +31,15 @@ TParallelColumns MakeParallelColumns(const TBible& first, const TBible& second,
                                      const TParallelChapter& chapter, int fromVerse,
                                      int toVerse, const std::string& firstReference,
                                      const std::string& note);
+
+// What "copy with the reference" takes from one column of the parallel
+// view: as VersesWithReference does from a passage page, with the column's
+// rows counted as consecutive verses from `firstRowVerse` of `chapter`.
+// Empty when the column holds no verse (a note, or no row).
+std::string ColumnVersesWithReference(const std::string& column, int firstRowVerse,
+                                      int chapter, int selStart, int selLength,
+                                      bool verseNumbersShown, const std::string& bookName,
+                                      const std::string& moduleName);
 
 // For display line counts of the rows of two columns (a missing entry
 // counts 0), the empty lines to add after each row of the first and of the

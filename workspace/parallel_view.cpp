@@ -19,6 +19,15 @@
 namespace versana {
 namespace {
 
+// The second text is drawn as the first: one font keeps the verses level
+// line for line, and one set of colours makes the two one page.
+void TakeLookOf(const TColorMemo& main, TColorMemo& second) {
+  second.setFont(main.font());
+  second.FontCharset = main.FontCharset;
+  second.SetTextColor(main.TextColor());
+  second.SetBackgroundColor(main.BackgroundColor());
+}
+
 }  // namespace
 
 void TMainForm::BuildParallelView() {
@@ -28,20 +37,20 @@ void TMainForm::BuildParallelView() {
   ParallelMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                         Qt::TextSelectableByKeyboard);
   ParallelMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  ParallelMemo->setFont(MainMemo->font());
+  TakeLookOf(*MainMemo, *ParallelMemo);
   ParallelMemo->SetHotSpot(MainMemo->HotSpot());
   ParallelMemo->hide();
   static_cast<QSplitter*>(MemoSplitter)->addWidget(ParallelMemo);
 
   // Either text scrolled scrolls the other to the same line: the verses
-  // take the same lines in both.
+  // take the same lines in both. The scroll bar tells only of its own
+  // moves; the keys and the caret scroll the text without it, and every
+  // scroll is announced as an update that moves the text.
   auto follow = [this](TColorMemo* from, TColorMemo* to) {
-    connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, to](int value) {
-      if (!ParallelMemo->isVisible() || syncingScroll_) return;
-      syncingScroll_ = true;
-      AlignVisibleRows();
-      to->verticalScrollBar()->setValue(value);
-      syncingScroll_ = false;
+    connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, from, to] { ScrollTogether(from, to); });
+    connect(from, &QPlainTextEdit::updateRequest, this, [this, from, to](const QRect&, int dy) {
+      if (dy != 0) ScrollTogether(from, to);
     });
   };
   follow(MainMemo, ParallelMemo);
@@ -50,7 +59,9 @@ void TMainForm::BuildParallelView() {
   ParallelMenu = new QMenu(QStringLiteral("ParallelMenu"), this);
   ParallelMenu->setObjectName("ParallelMenu");
   ActionMenu->insertMenu(ConfigMenu, ParallelMenu);
-  LeaveParallelMenu = new QAction(QStringLiteral("LeaveParallelMenu"), ParallelMenu);
+  // Held by the window, not the menu: the menu is emptied, and what it owns
+  // deleted, every time it is built anew.
+  LeaveParallelMenu = new QAction(QStringLiteral("LeaveParallelMenu"), this);
   LeaveParallelMenu->setObjectName("LeaveParallelMenu");
   connect(ParallelMenu, &QMenu::aboutToShow, this, &TMainForm::ParallelMenuShow);
   connect(LeaveParallelMenu, &QAction::triggered, this, &TMainForm::LeaveParallelView);
@@ -71,6 +82,18 @@ void TMainForm::BuildParallelView() {
       break;
     }
   }
+}
+
+void TMainForm::ScrollTogether(TColorMemo* from, TColorMemo* to) {
+  if (!ParallelMemo->isVisible() || syncingScroll_) return;
+  syncingScroll_ = true;
+  // Aligning adds lines above what is in view, which pushes it down: a
+  // caret that was in view (the keys scroll to it) is brought back, which
+  // may call for more rows aligned.
+  const bool caretShown = from->cursorRect().intersects(from->viewport()->rect());
+  while (AlignVisibleRows() && caretShown) from->ensureCursorVisible();
+  to->verticalScrollBar()->setValue(from->verticalScrollBar()->value());
+  syncingScroll_ = false;
 }
 
 void TMainForm::ParallelMenuShow() {
@@ -135,7 +158,7 @@ void TMainForm::PrepareParallelText() {
   parallelRows_ = 0;
   // New texts: nothing of them is aligned yet.
   alignedRows_ = 0;
-  parallelPadding_.clear();
+  for (std::vector<int>& padding : parallelPadding_) padding.clear();
   parallelFirst_.clear();
   parallelText_.clear();
   if (!OpenParallelModule(page.ParallelModuleFile)) {
@@ -150,9 +173,10 @@ void TMainForm::PrepareParallelText() {
   const std::string name = ParallelBible.BibleName;
   const std::string note =
       chapter.Status == ParallelStatus::NoSecondBook
-          ? FormatMessage(Message("ParallelNoBook"), FromQt(ToQt(name, ParallelBible.TextCodePage())))
-          : FormatMessage(Message("ParallelNoChapter"),
-                          FromQt(ToQt(name, ParallelBible.TextCodePage())));
+          ? FormatMessageOrAsIs(Message("ParallelNoBook"),
+                                FromQt(ToQt(name, ParallelBible.TextCodePage())))
+          : FormatMessageOrAsIs(Message("ParallelNoChapter"),
+                                FromQt(ToQt(name, ParallelBible.TextCodePage())));
   const TParallelColumns columns = MakeParallelColumns(
       Bible, ParallelBible, chapter, page.FromVerse, page.ToVerse, page.Address, note);
   page.Text = columns.First;
@@ -160,6 +184,8 @@ void TMainForm::PrepareParallelText() {
   parallelText_ = columns.Second;
   parallelIsNote_ = columns.SecondIsNote;
   parallelRows_ = columns.Rows;
+  parallelFirstVerse_ = columns.FirstRowVerse;
+  parallelSecondBook_ = chapter.SecondBook;
 }
 
 void TMainForm::ShowParallelText() {
@@ -167,8 +193,7 @@ void TMainForm::ShowParallelText() {
     ParallelMemo->hide();
     return;
   }
-  ParallelMemo->setFont(MainMemo->font());
-  ParallelMemo->FontCharset = MainMemo->FontCharset;
+  TakeLookOf(*MainMemo, *ParallelMemo);
   ParallelMemo->SetTextCodePage(parallelIsNote_ ? Cp1251Page() : ParallelBible.TextCodePage());
   ParallelMemo->SetText(parallelText_);
   ParallelMemo->SetColorRules(MainMemo->ColorRules());
@@ -185,7 +210,8 @@ void TMainForm::ShowParallelText() {
 void TMainForm::AlignParallelMemos() {
   if (!ParallelMemo->isVisible() || parallelIsNote_ || parallelRows_ == 0) return;
   // Laid out anew from the texts without padding: the widths may have
-  // changed since the last time.
+  // changed since the last time. Nothing follows a scroll meanwhile.
+  syncingScroll_ = true;
   int row = 0;
   int column = 0;
   ParallelCaret(MainMemo->textCursor(), row, column);
@@ -193,7 +219,7 @@ void TMainForm::AlignParallelMemos() {
     MainMemo->SetText(parallelFirst_);
     ParallelMemo->SetText(parallelText_);
   }
-  parallelPadding_.clear();
+  for (std::vector<int>& padding : parallelPadding_) padding.clear();
   alignedRows_ = 0;
   alignedLines_ = 0;
   nextBlocks_[0] = 0;
@@ -201,10 +227,12 @@ void TMainForm::AlignParallelMemos() {
   AlignVisibleRows();
   // The caret stays in its verse however the rows are laid out now.
   SetParallelCaret(row, column);
+  syncingScroll_ = false;
+  ScrollTogether(MainMemo, ParallelMemo);
 }
 
-void TMainForm::AlignVisibleRows() {
-  if (alignedRows_ >= parallelRows_) return;
+bool TMainForm::AlignVisibleRows() {
+  if (alignedRows_ >= parallelRows_) return false;
   // Rows are measured, and so laid out, only down to two screens below the
   // view: a long chapter costs no more than a short one until it is
   // scrolled through.
@@ -213,8 +241,9 @@ void TMainForm::AlignVisibleRows() {
   const int wanted = std::max(MainMemo->verticalScrollBar()->value(),
                               ParallelMemo->verticalScrollBar()->value()) +
                      2 * screen;
-  if (alignedLines_ >= wanted) return;
-  parallelPadding_.resize(static_cast<std::size_t>(parallelRows_), 0);
+  if (alignedLines_ >= wanted) return false;
+  for (std::vector<int>& padding : parallelPadding_)
+    padding.resize(static_cast<std::size_t>(parallelRows_), 0);
   TColorMemo* memos[2] = {MainMemo, ParallelMemo};
   // One change of each text for all the rows.
   QTextCursor cursors[2] = {QTextCursor(MainMemo->document()),
@@ -236,22 +265,48 @@ void TMainForm::AlignVisibleRows() {
         cursors[m].insertText(QString(padding, QChar('\n')));
       }
       nextBlocks_[m] += 1 + padding;
+      parallelPadding_[m][static_cast<std::size_t>(alignedRows_)] = padding;
     }
-    parallelPadding_[static_cast<std::size_t>(alignedRows_)] = rowLines - lines[0];
     alignedLines_ += rowLines;
     ++alignedRows_;
   }
+  if (alignedRows_ == parallelRows_) {
+    // Both texts as long, so that either can be scrolled to its end with
+    // the other level with it.
+    int tails[2];
+    for (int m = 0; m < 2; ++m) {
+      tails[m] = 0;
+      for (QTextBlock block = memos[m]->document()->findBlockByNumber(nextBlocks_[m]);
+           block.isValid(); block = block.next()) {
+        memos[m]->document()->documentLayout()->blockBoundingRect(block);
+        tails[m] += std::max(1, block.layout()->lineCount());
+      }
+    }
+    for (int m = 0; m < 2; ++m) {
+      if (tails[m] >= tails[1 - m]) continue;
+      cursors[m].movePosition(QTextCursor::End);
+      cursors[m].insertText(QString(tails[1 - m] - tails[m], QChar('\n')));
+    }
+  }
   for (QTextCursor& cursor : cursors) cursor.endEditBlock();
+  return true;
 }
 
-void TMainForm::ParallelSelection(int& start, int& length) const {
-  const int end = UnpaddedPosition(parallelFirst_, parallelPadding_, start + length);
-  start = UnpaddedPosition(parallelFirst_, parallelPadding_, start);
+void TMainForm::ParallelSelection(int memo, int& start, int& length) const {
+  const std::string& text = memo == 0 ? parallelFirst_ : parallelText_;
+  const std::vector<int>& padding = parallelPadding_[static_cast<std::size_t>(memo)];
+  const int end = UnpaddedPosition(text, padding, start + length);
+  start = UnpaddedPosition(text, padding, start);
   length = end - start;
 }
 
 bool TMainForm::ParallelMemoResized(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Resize && event->type() != QEvent::FontChange) return false;
+  const QEvent::Type type = event->type();
+  // Whatever sets the main text's font or colours (the font keys, the
+  // settings dialog, a module's own font) sets the second text's too.
+  if (watched == MainMemo && (type == QEvent::FontChange || type == QEvent::PaletteChange))
+    TakeLookOf(*MainMemo, *ParallelMemo);
+  if (type != QEvent::Resize && type != QEvent::FontChange) return false;
   if (watched != MainMemo && watched != ParallelMemo) return false;
   if (!ParallelMemo->isVisible() || alignQueued_) return false;
   alignQueued_ = true;

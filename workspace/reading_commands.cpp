@@ -5,6 +5,7 @@
 
 #include "copy_text.h"
 #include "main_form.h"
+#include "parallel_text.h"
 #include "verse_copy.h"
 
 namespace versana {
@@ -106,29 +107,56 @@ void TMainForm::FullScreenMenuClick() {
 }
 
 void TMainForm::CopySelection() {
-  if (MainMemo->SelLength() > 0)
-    QGuiApplication::clipboard()->setText(ClipboardText(MainMemo->SelText(), MainMemo->TextCodePage()));
+  // In the parallel view, the text the reader is in.
+  const TColorMemo* memo =
+      ParallelViewShown() && focusWidget() == ParallelMemo ? ParallelMemo : MainMemo;
+  if (memo->SelLength() > 0)
+    QGuiApplication::clipboard()->setText(ClipboardText(memo->SelText(), memo->TextCodePage()));
 }
 
 void TMainForm::CopyWithReferenceClick() {
   const TBiblePage& page = Page();
-  if (page.Mode != pmPassage || page.Book < 1 || page.Book > kMaxBooks) return;
-  int start = MainMemo->SelStart();
-  int length = MainMemo->SelLength();
-  std::string pageText;
-  int skips = Bible.ParagraphSkips;
-  if (ParallelViewShown()) {
+  if (page.Book < 1 || page.Book > kMaxBooks) return;
+  std::string text;
+  const CodePage* codePage = &MainMemo->TextCodePage();
+  if (page.Mode == pmSearchResults) {
+    const std::string shown = MainMemo->Text();
+    const std::string heading = Bible.FullName[page.Book] + ", " + std::to_string(page.Chapter);
+    if (shown.compare(0, heading.size() + 2, heading + "\r\n") == 0) {
+      // A found verse's chapter: as on a passage page.
+      text = ChapterVersesWithReference(shown, page.Chapter, MainMemo->SelStart(),
+                                        MainMemo->SelLength(), Bible.ParagraphSkips,
+                                        Bible.FirstShortName[page.Book], Bible.BibleShortName);
+    } else {
+      // The found verse shown, or the ones chosen in the list.
+      std::vector<int> rows = ResultsListBox->SelectedRows();
+      if (rows.empty() && ResultsListBox->currentRow() >= 0)
+        rows.push_back(ResultsListBox->currentRow());
+      std::vector<int> codes;
+      for (const int row : rows) codes.push_back(ResultsListBox->EntryCode(row));
+      text = FoundVersesWithReference(Bible, codes);
+    }
+  } else if (page.Mode == pmPassage && ParallelViewShown()) {
     // One line a verse there, with empty lines that align the two texts.
-    ParallelSelection(start, length);
-    pageText = parallelFirst_;
-    skips = 0;
-  } else {
-    pageText = MainMemo->Text();
+    const bool second = focusWidget() == ParallelMemo;
+    if (second && parallelIsNote_) return;
+    TColorMemo* memo = second ? ParallelMemo : MainMemo;
+    int start = memo->SelStart();
+    int length = memo->SelLength();
+    ParallelSelection(second ? 1 : 0, start, length);
+    const TBible& bible = second ? ParallelBible : Bible;
+    const int book = second ? parallelSecondBook_ : page.Book;
+    if (book < 1 || book > kMaxBooks) return;
+    text = ColumnVersesWithReference(second ? parallelText_ : parallelFirst_, parallelFirstVerse_,
+                                     page.Chapter, start, length, bible.ShowVerseNumbers,
+                                     bible.FirstShortName[book], bible.BibleShortName);
+    codePage = &memo->TextCodePage();
+  } else if (page.Mode == pmPassage) {
+    text = VersesWithReference(MainMemo->Text(), MainMemo->SelStart(), MainMemo->SelLength(),
+                               Bible.ParagraphSkips, Bible.ShowVerseNumbers,
+                               Bible.FirstShortName[page.Book], Bible.BibleShortName);
   }
-  const std::string text =
-      VersesWithReference(pageText, start, length, skips, Bible.ShowVerseNumbers,
-                          Bible.FirstShortName[page.Book], Bible.BibleShortName);
-  if (!text.empty()) QGuiApplication::clipboard()->setText(ClipboardText(text, MainMemo->TextCodePage()));
+  if (!text.empty()) QGuiApplication::clipboard()->setText(ClipboardText(text, *codePage));
 }
 
 void TMainForm::FocusAddressLine() {

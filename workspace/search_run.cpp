@@ -230,15 +230,7 @@ void TMainForm::SearchPage(TPageSearch search) {
 
 void TMainForm::SearchInBook(int book) {
   if (!Bible.Searching) return;
-  try {
-    MessagePanel->setText(ToQt(FormatMessage(Message("SearchingInBook"), Bible.FullName[book])));
-  } catch (const FormatError& error) {
-    // A language text that cannot be filled ends the search here; what
-    // was found so far stays.
-    Bible.Searching = false;
-    ShowMessageBox(error.what(), BoxKind::Error);
-    return;
-  }
+  MessagePanel->setText(ToQt(FormatMessageOrAsIs(Message("SearchingInBook"), Bible.FullName[book])));
   TBiblePage& page = Page();
   FoundCount += Bible.SearchBook(book, page.SearchWords, page.SearchWordCount, page.PhraseSearch,
                                  page.WholeWords, page.CaseSensitive, page.FoundVerses);
@@ -314,15 +306,8 @@ void TMainForm::ShowAllSearchResultsMenuClick() {
 void TMainForm::ShowAllResults() {
   const TBiblePage& page = Page();
   MessagePanel->show();
-  std::string text;
-  try {
-    text = FormatMessage(Message("NumberOfVersesFound") + "\r\n\r\n",
-                         static_cast<int>(page.FoundVerses.size()));
-  } catch (const FormatError& error) {
-    MessagePanel->hide();
-    ShowMessageBox(error.what(), BoxKind::Error);
-    return;
-  }
+  std::string text = FormatMessageOrAsIs(Message("NumberOfVersesFound") + "\r\n\r\n",
+                                         static_cast<int>(page.FoundVerses.size()));
   MainMemo->SetText(text);
   MessagePanel->setText(ToQt(Message("PreparingResults")));
   QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "crossref.h"
 #include "string_procs.h"
 
 namespace versana {
@@ -56,6 +57,16 @@ int LineAt(const std::string& text, int position) {
   return line;
 }
 
+// "Gen 1:3-5, KJV": the reference of verses first..last as copied.
+std::string CopiedReference(const std::string& bookName, int chapter, int first, int last,
+                            const std::string& moduleName) {
+  std::string reference =
+      bookName + " " + std::to_string(chapter) + ":" + std::to_string(first);
+  if (last > first) reference += "-" + std::to_string(last);
+  if (!moduleName.empty()) reference += ", " + moduleName;
+  return reference;
+}
+
 }  // namespace
 
 std::string VersesWithReference(const std::string& pageText, int selStart, int selLength,
@@ -71,7 +82,9 @@ std::string VersesWithReference(const std::string& pageText, int selStart, int s
   int fromVerse = 0;
   if (referenceLine < 1 || !ParseReferenceLine(Trimmed(lines[referenceLine]), chapter, fromVerse))
     return std::string();
-  const int step = 1 + std::max(0, paragraphSkips);
+  // The page holds at most as many empty lines after a verse as the
+  // passage writes.
+  const int step = 1 + std::clamp(paragraphSkips, 0, kMaxParagraphSkips);
   const int lastVerseLine = referenceLine - 1;
   lastLine = std::clamp(lastLine, 0, lastVerseLine);
   firstLine = std::clamp(firstLine, 0, lastLine);
@@ -88,11 +101,56 @@ std::string VersesWithReference(const std::string& pageText, int selStart, int s
     text += line;
   }
   if (text.empty()) return std::string();
-  std::string reference = bookName + " " + std::to_string(chapter) + ":" +
-                          std::to_string(fromVerse + first);
-  if (last > first) reference += "-" + std::to_string(fromVerse + last);
-  if (!moduleName.empty()) reference += ", " + moduleName;
-  return text + " (" + reference + ")";
+  return text + " (" +
+         CopiedReference(bookName, chapter, fromVerse + first, fromVerse + last, moduleName) +
+         ")";
+}
+
+std::string ChapterVersesWithReference(const std::string& shownText, int chapter, int selStart,
+                                       int selLength, int paragraphSkips,
+                                       const std::string& bookName,
+                                       const std::string& moduleName) {
+  const std::size_t heading = shownText.find("\r\n");
+  if (heading == std::string::npos) return std::string();
+  // The chapter read as a passage page holds it: its verses from the first
+  // on, then the reference line.
+  std::string verses = shownText.substr(heading + 2);
+  while (!verses.empty() && (verses.back() == '\r' || verses.back() == '\n')) verses.pop_back();
+  verses += "\r\n(R" + std::to_string(chapter) + ":1)";
+  const int shift = static_cast<int>(heading) + 2;
+  return VersesWithReference(verses, selStart - shift, selLength, paragraphSkips, true, bookName,
+                             moduleName);
+}
+
+std::string FoundVersesWithReference(const TBible& bible, const std::vector<int>& codes) {
+  std::string out;
+  TBookText bookText;
+  int bookRead = 0;
+  bool readable = false;
+  for (const int code : codes) {
+    int book = 0, chapter = 0, verse = 0;
+    SplitVerseCode(code, book, chapter, verse);
+    if (book < 1 || book > bible.BookQty || book > kMaxBooks) continue;
+    if (book != bookRead) {
+      bookRead = book;
+      readable = bible.ReadBookText(book, bookText);
+    }
+    if (!readable) continue;
+    int toVerse = verse;
+    int versesRead = 0;
+    std::string text;
+    if (bible.CutPassage(bookText, false, chapter, verse, toVerse, text, versesRead) !=
+        PassageStatus::Read)
+      continue;
+    text = Trimmed(text);
+    if (text.empty()) continue;
+    if (!out.empty()) out += "\r\n";
+    out += text + " (" +
+           CopiedReference(bible.FirstShortName[book], chapter, verse, verse,
+                           bible.BibleShortName) +
+           ")";
+  }
+  return out;
 }
 
 }  // namespace versana

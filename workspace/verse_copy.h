@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bible.h"
+
 namespace versana {
 
 // `pageText`: the text of a passage page (1251, CR LF), the verses as the
@@ -20,5 +22,20 @@ namespace versana {
 std::string VersesWithReference(const std::string& pageText, int selStart, int selLength,
                                 int paragraphSkips, bool verseNumbersShown,
                                 const std::string& bookName, const std::string& moduleName);
+
+// The same from a results page that shows a found verse's whole chapter:
+// `shownText` is a heading line (such as "Genesis, 1") and then the
+// chapter's verses, numbered, as a passage page holds them, and maybe empty
+// lines. The selection counts in the whole text, the heading included.
+std::string ChapterVersesWithReference(const std::string& shownText, int chapter, int selStart,
+                                       int selLength, int paragraphSkips,
+                                       const std::string& bookName,
+                                       const std::string& moduleName);
+
+// Found verses (verse codes) of `bible`, each as a single verse of a
+// passage page is copied, one a line: "And God said (Gen 1:3, KJV)". A verse
+// the module cannot give is left out; each book file is read once for a
+// run of verses from it.
+std::string FoundVersesWithReference(const TBible& bible, const std::vector<int>& codes);
 
 }  // namespace versana

@@ -381,7 +381,9 @@ TEST_F(LanguageTest, MissingMessagesShowTheirKeys) {
   EXPECT_EQ(TakeMessages(), (std::vector<std::string>{"SearchCompleted", "NoXRefForCurrentPlace"}));
 }
 
-TEST_F(LanguageTest, AMessageThatDoesNotFitItsValueShowsTheFormatError) {
+// A language file never stops the reader: a text that cannot be filled is
+// shown as it stands.
+TEST_F(LanguageTest, AMessageThatDoesNotFitItsValueShowsAsItStands) {
   WriteLanguageFile("russian.lng", {},
                     {"SearchCompleted=Найдено: %s", "CannotCreateMoreWindows=%s из %s",
                      "PassageDoesNotExist=%n%s", "WrongBibleINIFile=Нет файла: %s"});
@@ -393,34 +395,30 @@ TEST_F(LanguageTest, AMessageThatDoesNotFitItsValueShowsTheFormatError) {
   ShowFormattedMessage("PassageDoesNotExist", std::string("x"));
   ShowFormattedMessage("WrongBibleINIFile", std::string("%d"));
   EXPECT_EQ(TakeMessages(),
-            (std::vector<std::string>{Cp("Format 'Найдено: %s' invalid or incompatible with argument"),
-                                      Cp("No argument for format '%s из %s'"),
-                                      "Format '%n%s' invalid or incompatible with argument",
+            (std::vector<std::string>{Cp("Найдено: %s"), Cp("%s из %s"), "%n%s",
                                       Cp("Нет файла: %d")}));
-  EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Error, BoxKind::Error, BoxKind::Error,
-                                          BoxKind::Information}));
+  EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Information, BoxKind::Information,
+                                          BoxKind::Information, BoxKind::Information}));
 }
 
-TEST_F(LanguageTest, APreviewTextThatDoesNotFitEndsTheSettingsDialogUnchanged) {
+TEST_F(LanguageTest, APreviewTextThatDoesNotFitShowsAsItStandsAndTheDialogWorks) {
   WriteDefaultModule();
   WriteLanguageFile("russian.lng", {}, {"ConfigDemoString=Стих %d"});
   Start();
   TConfigForm config(form_.get());
   TakeMessages();
-  kinds_.clear();
-  const TColor before = form_->TextColor;
-  config.Values.TextColor = 0x123456;  // what an accepted dialog would hand back
-  // Were the dialog left open, it would be accepted here and fail below.
-  QTimer::singleShot(3000, &config, [&config] {
-    if (config.isVisible()) config.accept();
+  std::string preview;
+  // Were the dialog closed at once, nothing would be seen in it below.
+  QTimer::singleShot(0, &config, [&config, &preview] {
+    preview = config.CMemo->Text();
+    config.Values.TextColor = 0x123456;  // what the reader chose
+    config.accept();
   });
   form_->ConfigButtonClick();
-  EXPECT_EQ(config.result(), QDialog::Rejected);
-  EXPECT_FALSE(config.isVisible());
-  EXPECT_EQ(form_->TextColor, before);
-  EXPECT_EQ(TakeMessages(),
-            (std::vector<std::string>{Cp("Format 'Стих %d' invalid or incompatible with argument")}));
-  EXPECT_EQ(kinds_, (std::vector<BoxKind>{BoxKind::Error}));
+  EXPECT_EQ(config.result(), QDialog::Accepted);
+  EXPECT_EQ(preview, Cp("Стих %d"));
+  EXPECT_EQ(form_->TextColor, TColor{0x123456});
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 }  // namespace

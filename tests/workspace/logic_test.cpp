@@ -2,8 +2,10 @@
 // chapter steps, stored geometry, the Russian keyboard group, tab pictures.
 #include <QImage>
 #include <QTabBar>
+#include <climits>
 #include <gtest/gtest.h>
 
+#include "bible.h"
 #include "chapter_step.h"
 #include "icons.h"
 #include "key_routing.h"
@@ -139,6 +141,13 @@ TEST(VerseCopyTest, TheSelectedVersesAndTheirReference) {
   const std::string skips = "5 A\r\n\r\n6 B\r\n\r\n(Gen2:5,6)";
   const std::string bare = "In the beginning\r\n3 kings came\r\n(Gen1:1,2)";
   const std::string cyrillic = "16 \xD2\xE0\xEA\r\n(\xC8\xED" "3:16)";  // "Так", "(Ин3:16)"
+  // As a passage writes it for a module asking for more empty lines than
+  // it writes.
+  std::string hundred = "1 A";
+  for (int i = 0; i < kMaxParagraphSkips; ++i) hundred += "\r\n";
+  hundred += "\r\n2 B";
+  for (int i = 0; i < kMaxParagraphSkips; ++i) hundred += "\r\n";
+  hundred += "\r\n(Gen1:1,2)";
   const auto at = [](const std::string& text, const char* part) {
     return static_cast<int>(text.find(part));
   };
@@ -170,6 +179,10 @@ TEST(VerseCopyTest, TheSelectedVersesAndTheirReference) {
       {"no module name", three, 0, 0, 0, true, "", "In the beginning (Gen 1:1)"},
       {"Cyrillic reference", cyrillic, 0, 0, 0, true, "RST",
        "\xD2\xE0\xEA (\xC8\xED 3:16, RST)"},
+      {"more empty lines asked for than written", hundred, at(hundred, "2 B"), 0, 150, true,
+       "KJV", "B (Gen 1:2, KJV)"},
+      {"the largest count asked for", hundred, at(hundred, "2 B"), 0, INT_MAX, true, "KJV",
+       "B (Gen 1:2, KJV)"},
   };
   for (const Case& c : cases) {
     const std::string book = c.text == cyrillic ? "\xC8\xED" : "Gen";

@@ -2,11 +2,15 @@
 // second module.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "qt1251.h"
+#include "config.h"
+#include "font_size.h"
 #include "reader_fixture.h"
 #include "search.h"
 
@@ -287,6 +291,240 @@ TEST_F(ParallelTest, ARestartComesBackAtTheVerseLeft) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_TRUE(form_->MainMemo->textCursor().block().text().startsWith("3 Book"));
+}
+
+// Every menu, the ones built anew each time they open among them, opens
+// again and again in each state of the page.
+TEST_F(ParallelTest, EveryMenuOpensTwiceInEveryState) {
+  const auto openAll = [this](const char* state) {
+    for (QMenu* menu : form_->findChildren<QMenu*>()) {
+      for (int time = 0; time < 2; ++time) {
+        menu->popup(QPoint(10, 10));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible()) << state << " " << menu->objectName().toStdString();
+        menu->hide();
+      }
+    }
+  };
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  openAll("passage");
+  form_->PickParallelModule(second_);
+  openAll("parallel view");
+  // The menu, opened twice, lists the other modules and then its one
+  // command, which still works.
+  QStringList names;
+  for (QAction* action : form_->ParallelMenu->actions())
+    if (!action->isSeparator()) names << action->objectName();
+  EXPECT_EQ(names, (QStringList{QString(), "LeaveParallelMenu"}));
+  form_->LeaveParallelMenu->trigger();
+  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  TypeReference("?verse");
+  TakeMessages();
+  openAll("results");
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The font keys in either text and the settings dialog's font size both
+// texts alike: their verses stay level, also once the window is resized.
+TEST_F(ParallelTest, TheFontChangesBothTextsAndTheVersesStayLevel) {
+  TConfigForm config(form_.get());
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  const auto level = [this](const std::string& step) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->ParallelMemo->font(), form_->MainMemo->font()) << step;
+    const auto first = VerseLines(form_->MainMemo);
+    const auto second = VerseLines(form_->ParallelMemo);
+    ASSERT_EQ(second.size(), 2u) << step;
+    EXPECT_EQ(first.at("1"), second.at("1")) << step;
+    EXPECT_EQ(first.at("2"), second.at("2")) << step;
+    // Verse 3 of the first text comes after the long verse 2 of the second.
+    EXPECT_GT(first.at("3"), second.at("2") + 1) << step;
+  };
+  const int size = FontPointSize(form_->MainMemo->font(), form_->MainMemo->logicalDpiY());
+  form_->MainMemo->setFocus();
+  Press(Qt::Key_Plus);
+  EXPECT_EQ(form_->MainMemo->font().pointSize(), size + 1);
+  level("plus in the first text");
+  form_->ParallelMemo->setFocus();
+  Press(Qt::Key_Plus);
+  Press(Qt::Key_Plus);
+  Press(Qt::Key_Minus);
+  EXPECT_EQ(form_->MainMemo->font().pointSize(), size + 2);
+  EXPECT_EQ(form_->focusWidget(), form_->ParallelMemo);
+  level("plus and minus in the second text");
+  QTimer::singleShot(0, &config, [&config, size] {
+    config.Values.MemoFont.setPointSize(size + 9);
+    config.Values.TextColor = 0x123456;
+    config.accept();
+  });
+  form_->ConfigButtonClick();
+  EXPECT_EQ(form_->MainMemo->font().pointSize(), size + 9);
+  EXPECT_EQ(form_->ParallelMemo->TextColor(), TColor{0x123456});
+  level("the settings dialog");
+  form_->resize(450, 500);
+  level("narrower");
+}
+
+// The two texts of a long chapter, both with verses that wrap.
+class ParallelScrollTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteFixtureModule(Folder(), "russian", {{"Бытие", "Быт", {80}}}, {"BibleShortName=RST"});
+    second_ = WriteFixtureModule(Folder(), "second", {{"Genesis", "Gen", {80}}},
+                                 {"BibleShortName=SEC"});
+    for (const auto& [folder, every] : {std::pair<std::string, int>{"russian", 7}, {"second", 5}}) {
+      std::string text = "<h2>Genesis\r\n<h4>1\r\n";
+      for (int v = 1; v <= 80; ++v) {
+        text += "<p>" + std::to_string(v) + " Verse " + std::to_string(v);
+        if (v % every == 0)
+          for (int i = 0; i < 40; ++i) text += " long";
+        text += "\r\n";
+      }
+      WriteFile(Folder() + folder + "/book1.txt", text);
+    }
+    Start();
+    form_->resize(700, 500);
+    TakeMessages();
+    form_->ShowPassage(1, 1, 1, kWholeChapter);
+    form_->PickParallelModule(second_);
+    QCoreApplication::processEvents();
+  }
+  // The verses that start in view, with the line of the view each starts on.
+  static std::map<int, int> InView(TColorMemo* memo) {
+    const int top = memo->verticalScrollBar()->value();
+    const int shown = memo->viewport()->height() / memo->fontMetrics().lineSpacing();
+    std::map<int, int> verses;
+    int line = 0;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+      memo->document()->documentLayout()->blockBoundingRect(block);
+      const QString text = block.text();
+      if (line >= top && line < top + shown && !text.isEmpty() && text.front().isDigit())
+        verses[text.section(' ', 0, 0).toInt()] = line - top;
+      line += std::max(1, block.layout()->lineCount());
+    }
+    return verses;
+  }
+  std::string second_;
+};
+
+TEST_F(ParallelScrollTest, TheKeysScrollBothTextsInEitherOne) {
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* what;
+  } steps[] = {
+      {Qt::Key_PageDown, Qt::NoModifier, "Page Down"},
+      {Qt::Key_PageDown, Qt::NoModifier, "Page Down again"},
+      {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+      {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},
+      {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
+  };
+  for (TColorMemo* memo : {form_->MainMemo, form_->ParallelMemo}) {
+    const std::string in = memo == form_->MainMemo ? "first text: " : "second text: ";
+    memo->setFocus();
+    for (const Step& step : steps) {
+      const int before = memo->verticalScrollBar()->value();
+      QTest::keyClick(form_->windowHandle(), step.key, step.modifiers);
+      QCoreApplication::processEvents();
+      const std::map<int, int> first = InView(form_->MainMemo);
+      EXPECT_NE(memo->verticalScrollBar()->value(), before) << in << step.what;
+      EXPECT_FALSE(first.empty()) << in << step.what;
+      EXPECT_EQ(first, InView(form_->ParallelMemo)) << in << step.what;
+    }
+    // The arrows move the caret down out of view, and the view with it.
+    for (int i = 0; i < 40; ++i) QTest::keyClick(form_->windowHandle(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_GT(memo->verticalScrollBar()->value(), 0) << in << "Down";
+    EXPECT_EQ(InView(form_->MainMemo), InView(form_->ParallelMemo)) << in << "Down";
+    // Ctrl+End shows the last verse in both.
+    QTest::keyClick(form_->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(InView(form_->MainMemo).count(80), 1u) << in << "the end";
+    EXPECT_EQ(InView(form_->MainMemo), InView(form_->ParallelMemo)) << in << "the end";
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+  }
+}
+
+// Copying takes the text the reader is in: its selection, its module's
+// verses and reference.
+TEST_F(ParallelTest, CopyingTakesTheTextThatHasTheFocus) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  struct Case {
+    const char* what;
+    int chapter;
+    bool second;
+    const char* from;
+    const char* to;  // empty: the caret at `from`
+    const char* copied;
+    const char* withReference;
+  } cases[] = {
+      {"caret in the second", 2, true, "Second one", "", "", "Second one (Gen 2:1, SEC)"},
+      {"two verses of the second", 2, true, "one", "2 long long", "one\n2 long long",
+       "1 Second one 2 long long"},
+      {"caret in the first", 2, false, "verse 2", "", "", "Book 1 chapter 2 verse 2 (Быт 2:2, RST)"},
+      {"a verse the first lacks", 3, true, "6 Third", "", "", "Third 6 (Gen 3:6, SEC)"},
+      {"verses of the first", 3, false, "verse 4", "5 Book", "verse 4\n5 Book",
+       "4 Book 1 chapter 3 verse 4 5 Book 1 chapter 3 verse 5 (Быт 3:4-5, RST)"},
+  };
+  for (const Case& c : cases) {
+    form_->ShowPassage(1, c.chapter, 1, kWholeChapter);
+    if (form_->Page().ParallelModuleFile.empty()) form_->PickParallelModule(second_);
+    QCoreApplication::processEvents();
+    TColorMemo* memo = c.second ? form_->ParallelMemo : form_->MainMemo;
+    const QString text = memo->toPlainText();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(text.indexOf(QString::fromUtf8(c.from)));
+    if (*c.to != '\0')
+      cursor.setPosition(text.indexOf(QString::fromUtf8(c.to)) + QString::fromUtf8(c.to).size(),
+                         QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    memo->setFocus();
+    clipboard->setText("before");
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text().toStdString(), *c.copied ? c.copied : "before") << c.what;
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::string copied = clipboard->text().toStdString();
+    if (c.second && *c.to != '\0') {
+      // The long verse whole, then the reference.
+      const std::string end = " long (Gen 2:1-2, SEC)";
+      EXPECT_EQ(copied.rfind(c.withReference, 0), 0u) << c.what << ": " << copied;
+      ASSERT_GT(copied.size(), end.size()) << c.what;
+      EXPECT_EQ(copied.substr(copied.size() - end.size()), end) << c.what;
+    } else {
+      EXPECT_EQ(copied, c.withReference) << c.what;
+    }
+  }
+  // The second module's note is no verse: nothing to copy with a reference.
+  TypeReference("Лев 1");
+  form_->ParallelMemo->setFocus();
+  clipboard->setText("before");
+  form_->CopyWithReferenceClick();
+  EXPECT_EQ(clipboard->text(), "before");
+}
+
+// Translations that are no valid format (an unescaped "%") show as they
+// stand wherever they are used: the parallel view's note, the search's
+// progress, count and listing.
+TEST_F(ParallelTest, LanguageTextsThatCannotBeFilledShowAsTheyStand) {
+  WriteLanguage({"ParallelNoBook=Нет такой книги (100%) в %s", "SearchingInBook=Ищу (100%) в %s",
+                 "SearchCompleted=Готово (100%): %d", "NumberOfVersesFound=Всего (100%): %d"});
+  form_->ApplyLanguage(Folder() + "russian.lng");
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  TypeReference("Лев 1");
+  EXPECT_EQ(Seen().second, (std::vector<std::string>{"Нет такой книги (100%) в %s"}));
+  EXPECT_TRUE(TakeMessages().empty());
+  TypeReference("?verse");
+  EXPECT_EQ(TakeMessages(), (std::vector<std::string>{Cp("Готово (100%): %d")}));
+  EXPECT_EQ(form_->ResultsListBox->count(), 4 + 3 + 5 + 2 + 6 + 3);
+  form_->ShowAllSearchResultsMenuClick();
+  EXPECT_EQ(Lines(form_->MainMemo).front(), "Всего (100%): %d");
+  EXPECT_EQ(Lines(form_->MainMemo).size(),
+            2u + static_cast<std::size_t>(form_->ResultsListBox->count()));
 }
 
 }  // namespace

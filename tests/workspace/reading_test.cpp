@@ -83,6 +83,50 @@ TEST_F(ReadingTest, CtrlShiftCCopiesTheVersesWithTheirReference) {
   EXPECT_EQ(clipboard->text(), "before");
 }
 
+// On a results page: the found verse shown or chosen in the list, or the
+// verses of the found verse's chapter, each with its reference.
+TEST_F(ReadingTest, CtrlShiftCOnAResultsPageCopiesTheFoundVersesWithTheirReference) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const TSearchForm search(form_->Bible, form_.get());
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->AddressEdit->setFocus();
+  form_->AddressEdit->setText(QString::fromUtf8("?verse"));
+  Press(Qt::Key_Return);
+  TakeMessages();
+  ASSERT_EQ(form_->Page().Mode, pmSearchResults);
+  const auto copied = [this, clipboard] {
+    clipboard->setText("before");
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    return clipboard->text().toStdString();
+  };
+  TResultsListBox* list = form_->ResultsListBox;
+  list->setFocus();
+  list->setCurrentRow(1);
+  EXPECT_EQ(copied(), "Book 1 chapter 1 verse 2 (Быт 1:2, RST)");
+  // Several chosen: one line each.
+  list->clearSelection();
+  list->SetRowSelected(0, true);
+  list->SetRowSelected(4, true);
+  EXPECT_EQ(copied(), "Book 1 chapter 1 verse 1 (Быт 1:1, RST)\n"
+                      "Book 1 chapter 2 verse 1 (Быт 2:1, RST)");
+  // The found verse opened, then its chapter: the caret's verse or the
+  // selected ones.
+  list->setCurrentRow(2);
+  form_->ResultsListBoxDblClick();
+  EXPECT_EQ(copied(), "Book 1 chapter 1 verse 3 (Быт 1:3, RST)");
+  const std::string heading = Cp("Бытие, 1\r\n");
+  for (int i = 0; i < 2 && form_->MainMemo->Text().rfind(heading, 0) != 0; ++i)
+    form_->ResultsListBoxDblClick();
+  ASSERT_EQ(form_->MainMemo->Text().rfind(heading, 0), 0u);
+  Select("4 Book", "");
+  form_->MainMemo->setFocus();
+  EXPECT_EQ(copied(), "Book 1 chapter 1 verse 4 (Быт 1:4, RST)");
+  Select("verse 2", "3 Book");
+  EXPECT_EQ(copied(), "2 Book 1 chapter 1 verse 2 3 Book 1 chapter 1 verse 3 (Быт 1:2-3, RST)");
+  Select("Бытие", "");
+  EXPECT_EQ(copied(), "Book 1 chapter 1 verse 1 (Быт 1:1, RST)");
+}
+
 // What the reader sees of the current page.
 struct Seen {
   std::string caption;
