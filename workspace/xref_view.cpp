@@ -81,7 +81,7 @@ bool TMainForm::BuildCrossRefTree() {
   VersesTreeView->clear();
   for (const XRefRoot& group : GroupCrossRefs(CrossRefs.ChapterRecords(book, chapter))) {
     QTreeWidgetItem* root = NewNode(Bible, group.Code);
-    for (const int child : group.Children) root->addChild(NewNode(Bible, child));
+    for (const VerseCode child : group.Children) root->addChild(NewNode(Bible, child));
     VersesTreeView->addTopLevelItem(root);
     root->setExpanded(true);
   }

@@ -86,6 +86,8 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"NoXRefForCurrentPlace", Placeholder::Text},
       {"MustBeBibleToViewXRef", Placeholder::None},
       {"WrongBibleINIFile", Placeholder::Text},
+      {"FileTooLarge", Placeholder::Text},
+      {"ModuleFilesOutside", Placeholder::Text},
       {"CannotOpenModule", Placeholder::None},
       {"NoModuleOpen", Placeholder::None},
       {"PassageAllBooks", Placeholder::None},
