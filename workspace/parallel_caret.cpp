@@ -10,11 +10,12 @@ namespace versana {
 
 void TMainForm::ParallelCaret(const QTextCursor& cursor, int& row, int& column) const {
   const int block = cursor.blockNumber();
+  const std::vector<int>& padding = parallelPadding_[0];  // the first text's
   int start = 0;  // the block where `row` begins
   row = 0;
   while (row < parallelRows_) {
     const std::size_t index = static_cast<std::size_t>(row);
-    const int span = 1 + (index < parallelPadding_.size() ? parallelPadding_[index] : 0);
+    const int span = 1 + (index < padding.size() ? padding[index] : 0);
     if (block < start + span) break;
     start += span;
     ++row;
@@ -27,9 +28,10 @@ void TMainForm::ParallelCaret(const QTextCursor& cursor, int& row, int& column) 
 
 void TMainForm::SetParallelCaret(int row, int column) {
   const auto blockOfRow = [this, row] {
+    const std::vector<int>& padding = parallelPadding_[0];
     int block = row;
-    for (int i = 0; i < row && i < static_cast<int>(parallelPadding_.size()); ++i)
-      block += parallelPadding_[static_cast<std::size_t>(i)];
+    for (int i = 0; i < row && i < static_cast<int>(padding.size()); ++i)
+      block += padding[static_cast<std::size_t>(i)];
     return MainMemo->document()->findBlockByNumber(block);
   };
   const auto put = [this](const QTextBlock& block, int column) {
