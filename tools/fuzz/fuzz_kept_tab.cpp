@@ -12,10 +12,7 @@ using namespace versana;
 
 // The page code that holds the new page's notice needs the whole window;
 // decoding never asks for it, so a stand-in completes the link.
-const std::string& versana::NewPageNotice() {
-  static const std::string notice;
-  return notice;
-}
+std::string versana::NewPageNotice() { return std::string(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);
