@@ -76,8 +76,8 @@ THistoryPlace TMainForm::CurrentPlace() {
   place.CurToVerse = Bible.CurToVerse;
   if (place.Page.Mode == pmCrossRefs && VersesTreeView->topLevelItemCount() > 0) {
     int verse = 0;
-    SplitVerseCode(VersesTreeView->topLevelItem(0)->data(0, Qt::UserRole).toInt(), place.TreeBook,
-                   place.TreeChapter, verse);
+    SplitVerseCode(VersesTreeView->topLevelItem(0)->data(0, Qt::UserRole).toLongLong(),
+                   place.TreeBook, place.TreeChapter, verse);
     // The node whose text is shown: a click has made the node clicked
     // current before its command runs.
     place.TreeNode = LastXRefIndex;

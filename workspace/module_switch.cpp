@@ -5,25 +5,21 @@
 #include "message_box.h"
 #include "pickbible.h"
 #include "qt1251.h"
+#include "shown_path.h"
 
 namespace versana {
 namespace {
 
 // The "WrongBibleINIFile" text for `path`, with the reason when one is known.
 void ReportUnreadableDescription(const std::string& path, const std::string& reason) {
-  std::string text = FormatMessageOrAsIs(Message("WrongBibleINIFile"), path);
+  std::string text = FormatMessageOrAsIs(Message("WrongBibleINIFile"), ShownPath(path));
   if (!reason.empty()) text += ": " + reason;
   ShowMessageBox(text, BoxKind::Error);
 }
 
-// The "FileTooLarge" text for `path`; the bare key's text when the
-// language file's format cannot be filled.
+// The "FileTooLarge" text for `path`.
 std::string TooLargeText(const std::string& path) {
-  try {
-    return FormatMessage(Message("FileTooLarge"), path);
-  } catch (const FormatError&) {
-    return Message("FileTooLarge");
-  }
+  return FormatMessageOrAsIs(Message("FileTooLarge"), ShownPath(path));
 }
 
 // Names the book and font files of `bible` that lie outside the modules'

@@ -15,13 +15,7 @@ namespace versana {
 
 std::string NewPageNotice() {
   const std::string indent = "\r\n    ";
-  const std::string text = Message("NewPageNotice");
-  try {
-    return indent + FormatMessage(text, indent);
-  } catch (const FormatError&) {
-    // A text that cannot be filled is still the notice, as it stands.
-    return indent + text;
-  }
+  return indent + FormatMessageOrAsIs(Message("NewPageNotice"), indent);
 }
 
 int PageModeImage(std::uint8_t mode) {

@@ -232,7 +232,8 @@ void TMainForm::AlignParallelMemos() {
 }
 
 bool TMainForm::AlignVisibleRows() {
-  if (alignedRows_ >= parallelRows_) return false;
+  // A note in place of the second text has no rows to stand beside.
+  if (parallelIsNote_ || alignedRows_ >= parallelRows_) return false;
   // Rows are measured, and so laid out, only down to two screens below the
   // view: a long chapter costs no more than a short one until it is
   // scrolled through.

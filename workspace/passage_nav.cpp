@@ -6,6 +6,7 @@
 #include "message_box.h"
 #include "passage.h"
 #include "qt1251.h"
+#include "shown_path.h"
 
 namespace versana {
 namespace {
@@ -29,13 +30,8 @@ void TMainForm::ShowPassage(int book, int chapter, int fromVerse, int toVerse) {
     const std::string tooLarge = Bible.BookTooLarge(book) ? Bible.BookPath(book) : std::string();
     ShowWhenLanguageApplied([text, tooLarge] {
       std::string reason;
-      if (!tooLarge.empty()) {
-        try {
-          reason = "\r\n" + FormatMessage(Message("FileTooLarge"), tooLarge);
-        } catch (const FormatError&) {
-          reason = "\r\n" + Message("FileTooLarge");
-        }
-      }
+      if (!tooLarge.empty())
+        reason = "\r\n" + FormatMessageOrAsIs(Message("FileTooLarge"), ShownPath(tooLarge));
       ShowMessageBox(Message("ErrorRequest") + ": " + text + reason);
     });
     Bible.GetPassage(Bible.ShowVerseNumbers, Bible.CurBook, Bible.CurChapter, Bible.CurFromVerse,

@@ -132,7 +132,7 @@ void TMainForm::CopyWithReferenceClick() {
       std::vector<int> rows = ResultsListBox->SelectedRows();
       if (rows.empty() && ResultsListBox->currentRow() >= 0)
         rows.push_back(ResultsListBox->currentRow());
-      std::vector<int> codes;
+      std::vector<VerseCode> codes;
       for (const int row : rows) codes.push_back(ResultsListBox->EntryCode(row));
       text = FoundVersesWithReference(Bible, codes);
     }

@@ -48,13 +48,7 @@ std::string QuickSearchLine(const TSearchForm& request) {
 // error instead.
 void TellSearchEnd(const std::string& message, int found, bool inBox, QLabel* strip,
                    int stripMs) {
-  std::string text;
-  try {
-    text = FormatMessage(message, found);
-  } catch (const FormatError& error) {
-    ShowMessageBox(error.what(), BoxKind::Error);
-    return;
-  }
+  const std::string text = FormatMessageOrAsIs(message, found);
   if (inBox) {
     ShowMessageBox(text);
     return;

@@ -122,12 +122,12 @@ std::string ChapterVersesWithReference(const std::string& shownText, int chapter
                              moduleName);
 }
 
-std::string FoundVersesWithReference(const TBible& bible, const std::vector<int>& codes) {
+std::string FoundVersesWithReference(const TBible& bible, const std::vector<VerseCode>& codes) {
   std::string out;
   TBookText bookText;
   int bookRead = 0;
   bool readable = false;
-  for (const int code : codes) {
+  for (const VerseCode code : codes) {
     int book = 0, chapter = 0, verse = 0;
     SplitVerseCode(code, book, chapter, verse);
     if (book < 1 || book > bible.BookQty || book > kMaxBooks) continue;

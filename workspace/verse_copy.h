@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bible.h"
+#include "crossref.h"
 
 namespace versana {
 
@@ -36,6 +37,6 @@ std::string ChapterVersesWithReference(const std::string& shownText, int chapter
 // passage page is copied, one a line: "And God said (Gen 1:3, KJV)". A verse
 // the module cannot give is left out; each book file is read once for a
 // run of verses from it.
-std::string FoundVersesWithReference(const TBible& bible, const std::vector<int>& codes);
+std::string FoundVersesWithReference(const TBible& bible, const std::vector<VerseCode>& codes);
 
 }  // namespace versana

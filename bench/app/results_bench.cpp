@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < kWidgetEntries; ++i) {
       const versana::ResultLine& line = page.ResultLines[static_cast<std::size_t>(i)];
       auto* item = new QListWidgetItem(QString::fromStdString(line.Text), &list);
-      item->setData(Qt::UserRole, line.Code);
+      item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(line.Code));
     }
     list.setUpdatesEnabled(true);
     widgetMs = clock.nsecsElapsed() / 1e6;

@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     std::vector<versana::TSearchRecord> words;
     versana::PrepareSearchWords(form.Bible, kTerm, "", false, words);
     for (int run = 0; run < kRuns; ++run) {
-      std::vector<int> codes;
+      std::vector<versana::VerseCode> codes;
       QElapsedTimer timer;
       timer.start();
       form.Bible.ProcessEvents = nullptr;

@@ -322,6 +322,14 @@ TEST_F(ParallelTest, EveryMenuOpensTwiceInEveryState) {
   TakeMessages();
   openAll("results");
   EXPECT_TRUE(TakeMessages().empty());
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->CrossRefButtonClick();
+  TakeMessages();
+  openAll("cross-references");
+  form_->HelpButtonClick();
+  TakeMessages();
+  openAll("text page");
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 // The font keys in either text and the settings dialog's font size both

@@ -373,9 +373,9 @@ int XrefCommand(Context& c, const std::vector<std::string>& args) {
     return ToOutput(bible.FirstShortName[b] + std::to_string(ch) + ":" + std::to_string(v),
                     bible.TextCodePage());
   };
-  int root = -1;
+  VerseCode root = -1;
   for (const TCrossRef& r : records) {
-    const int code = MakeVerseCode(r.FromBook, r.FromChapter, r.FromVerse);
+    const VerseCode code = MakeVerseCode(r.FromBook, r.FromChapter, r.FromVerse);
     if (code != root) {
       c.out << place(r.FromBook, r.FromChapter, r.FromVerse) << "\n";
       root = code;
