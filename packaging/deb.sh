@@ -49,10 +49,15 @@ fi
 work=$(cd "$build" && pwd)/deb-stage
 
 # A statically linked program is refused by lintian; say why before packing.
-if grep -q '^VERSANA_STATIC_CLI:BOOL=ON' "$build/CMakeCache.txt"; then
-  echo "deb: $build links versana-cli statically (VERSANA_STATIC_CLI=ON); packages link dynamically" >&2
-  exit 1
-fi
+# The programs themselves are asked (a sanitizer build never links
+# statically, whatever VERSANA_STATIC_CLI says).
+for program in "$build"/bin/versana "$build"/bin/versana-cli "$build"/bin/versana-import; do
+  [ -f "$program" ] || continue
+  if ! readelf -l "$program" | grep -q 'INTERP'; then
+    echo "deb: $program is linked statically (VERSANA_STATIC_CLI=ON?); packages link dynamically" >&2
+    exit 1
+  fi
+done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
