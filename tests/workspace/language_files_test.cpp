@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -21,6 +22,7 @@
 #include "component_path.h"
 #include "ini_file.h"
 #include "message_box.h"
+#include "modal_dialog.h"
 #include "property_access.h"
 #include "qt1251.h"
 #include "reader_fixture.h"
@@ -394,6 +396,59 @@ TEST_F(LanguageWindowsTest, NoPlaceholderShowsOnceALanguageIsApplied) {
     }
   }
   EXPECT_TRUE(messages_.empty());
+}
+
+// Every dialog opens and closes twice in every state of the page, in each
+// language: nothing one opening leaves behind breaks the next.
+TEST_F(LanguageWindowsTest, EveryDialogOpensTwiceInEveryState) {
+  WriteFixtureModule(folder_, "second", ThreeBooks());
+  for (const char* name : {"hotkeys.txt", "hotkeys_en.txt", "readme.txt", "readme_en.txt"})
+    WriteFile(folder_ + name, ReadBytes(BuiltFile(name)));
+  TMainForm& form = *windows_.MainForm;
+  const std::vector<std::pair<const char*, std::function<void()>>> states = {
+      {"passage", [&] { form.ShowPassage(1, 1, 1, kWholeChapter); }},
+      {"parallel view",
+       [&] {
+         form.ShowPassage(1, 1, 1, kWholeChapter);
+         form.PickParallelModule(folder_ + "second/versana.ini");
+       }},
+      {"results", [&] { form.QuickSearch("verse"); }},
+      {"cross-references",
+       [&] {
+         form.ShowPassage(2, 1, 1, kWholeChapter);
+         form.CrossRefButtonClick();
+       }},
+      {"text page", [&] { form.HelpButtonClick(); }},
+  };
+  const std::vector<std::pair<QDialog*, std::function<void()>>> dialogs = {
+      {windows_.SearchForm.get(), [&] { form.SearchButtonClick(); }},
+      {windows_.PassageForm.get(), [&] { form.PassageButtonClick(); }},
+      {windows_.PickBibleForm.get(), [&] { form.PickBibleButtonClick(); }},
+      {windows_.ConfigForm.get(), [&] { form.ConfigButtonClick(); }},
+      {windows_.HelpForm.get(), [&] { form.HotKeysMenuClick(); }},
+  };
+  for (const char* name : kLanguageFiles) {
+    form.ApplyLanguage(folder_ + name);
+    for (const auto& [state, enter] : states) {
+      enter();
+      messages_.clear();
+      for (const auto& [dialog, open] : dialogs) {
+        for (int time = 0; time < 2; ++time) {
+          bool shown = false;
+          WhenShown(dialog, [&shown, dialog = dialog] {
+            shown = true;
+            dialog->reject();
+          });
+          open();
+          EXPECT_TRUE(shown) << name << ", " << state << ": " << dialog->objectName().toStdString()
+                             << " opening " << time + 1;
+          EXPECT_FALSE(dialog->isVisible());
+        }
+      }
+      EXPECT_TRUE(messages_.empty()) << name << ", " << state << ": " << messages_.front();
+    }
+    form.LeaveParallelView();
+  }
 }
 
 }  // namespace
