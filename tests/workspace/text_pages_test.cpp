@@ -1,6 +1,6 @@
 // Text pages, the text viewer, copying to the clipboard and the font size.
 #include <QClipboard>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -173,7 +173,13 @@ TEST_F(TextPagesTest, TheShippedKeyListsStandInColumnsWithoutAHorizontalScrollBa
     QSize size;
     WhenShown(helpForm_.get(), [&] {
       TColorMemo* memo = helpForm_->HelpMemo;
-      fixed = QFontInfo(memo->font()).fixedPitch();
+      // Every letter as wide as any other, Cyrillic too: what the columns
+      // need (a monospaced face may still not call itself fixed-pitch).
+      const QFontMetrics metrics(memo->font());
+      const int width = metrics.horizontalAdvance(QLatin1Char('i'));
+      fixed = width > 0 && metrics.horizontalAdvance(QLatin1Char('W')) == width &&
+              metrics.horizontalAdvance(QChar(0x0416)) == width &&
+              metrics.horizontalAdvance(QLatin1Char(' ')) == width;
       scroll = memo->horizontalScrollBar()->maximum();
       size = helpForm_->size();
       helpForm_->reject();
