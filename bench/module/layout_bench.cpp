@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bible.h"
+#include "bench_arguments.h"
 #include "bible_generator.h"
 #include "crossref.h"
 
@@ -152,19 +153,7 @@ BENCHMARK(CliSearchManyBooks)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace versana::bench
 
 int main(int argc, char** argv) {
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--module-dir=", 13) == 0) {
-      versana::bench::Folder() = argv[i] + 13;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
+  std::vector<char*> rest = versana::bench::TakeModuleDir(argc, argv, versana::bench::Folder());
   ::mkdir(versana::bench::Folder().c_str(), 0755);
-  int count = static_cast<int>(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return versana::bench::RunBenchmarks(rest);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bible.h"
+#include "bench_arguments.h"
 #include "bible_generator.h"
 #include "crossref.h"
 #include "text1251.h"
@@ -135,24 +136,12 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   std::string folder = "/tmp/versana-bench-module";
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--module-dir=", 13) == 0) {
-      folder = argv[i] + 13;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
+  std::vector<char*> rest = versana::bench::TakeModuleDir(argc, argv, folder);
   if (const char* real = std::getenv("VERSANA_BENCH_MODULE")) {
     versana::bench::ModuleFile() = real;
   } else {
     versana::bench::ModuleFile() = versana::bench::WriteGeneratedModule(folder);
   }
   std::cerr << "module: " << versana::bench::ModuleFile() << "\n";
-  int count = static_cast<int>(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return versana::bench::RunBenchmarks(rest);
 }
