@@ -7,6 +7,7 @@
 #include "kept_tab.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "shown_path.h"
 #include "qt1251.h"
 #include "tabcontrol.h"
 #include "text_file.h"
@@ -136,7 +137,8 @@ void TMainForm::RestorePendingTab() {
       // The tab's module is gone: it comes back as a new page of the module
       // open before, under the new page's caption, and says why.
       const std::string gone = tab.ModuleFile;
-      ShowWhenLanguageApplied([gone] { ShowFormattedMessage("KeptTabModuleMissing", gone); });
+      ShowWhenLanguageApplied(
+          [gone] { ShowFormattedMessage("KeptTabModuleMissing", ShownPath(gone)); });
       if (!before.empty() && before != gone) OpenModule(before);
       page.ModuleFile = Bible.ModuleFile;
       MemoPages->setTabText(CurrentPage, ToQt(Message("DefaultNewTabPageCaption")));

@@ -12,6 +12,7 @@
 #include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "shown_path.h"
 #include "parallel_text.h"
 #include "qt1251.h"
 #include "user_folders.h"
@@ -164,7 +165,8 @@ void TMainForm::PrepareParallelText() {
   if (!OpenParallelModule(page.ParallelModuleFile)) {
     const std::string file = page.ParallelModuleFile;
     page.ParallelModuleFile.clear();
-    ShowWhenLanguageApplied([file] { ShowFormattedMessage("ParallelModuleMissing", file); });
+    ShowWhenLanguageApplied(
+        [file] { ShowFormattedMessage("ParallelModuleMissing", ShownPath(file)); });
     return;
   }
   const TParallelChapter chapter = ReadParallelChapter(Bible, ParallelBible, page.Book,
