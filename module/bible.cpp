@@ -54,6 +54,19 @@ void TBible::Open(const std::string& path) {
   if (IsLoaded) BuildLetterTable();
 }
 
+ModuleTrial TryOpenModule(TBible& bible, const std::string& path) {
+  ModuleTrial trial;
+  try {
+    bible.Open(path);
+  } catch (const std::exception& error) {
+    bible.IsLoaded = false;
+    trial.Error = error.what();
+  }
+  trial.Loaded = bible.IsLoaded;
+  trial.TooLarge = bible.DescriptionTooLarge;
+  return trial;
+}
+
 bool TBible::ReadDescription(const std::string& path) {
   std::vector<std::string> lines;
   const ReadStatus status = ReadLines(*fs_, path, lines, kMaxDescriptionFileSize);

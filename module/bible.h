@@ -265,4 +265,15 @@ int FindBookByShortName(const TBible& bible, const std::string& name);
 // convert; `out` is meaningful only for a book found.
 int FindReference(const TBible& bible, const std::string& typed, ParsedReference& out);
 
+// Opens `path` into `bible` and says why it did not load, without letting
+// the description's error escape: every command that switches to another
+// module tries it on a module object of its own first, so a module that
+// cannot be read leaves the one in use as it was.
+struct ModuleTrial {
+  bool Loaded = false;
+  bool TooLarge = false;     // the description is over kMaxDescriptionFileSize
+  std::string Error;         // the value that did not convert, when one did not
+};
+ModuleTrial TryOpenModule(TBible& bible, const std::string& path);
+
 }  // namespace versana

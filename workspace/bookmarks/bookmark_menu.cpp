@@ -146,16 +146,9 @@ void TMainForm::OpenBookmark(std::size_t index) {
   // place, leaves the page as it was.
   TBible trial;
   const bool otherModule = path != Bible.ModuleFile || !Bible.IsLoaded;
-  if (otherModule) {
-    try {
-      trial.Open(path);
-    } catch (const std::exception&) {
-      trial.IsLoaded = false;
-    }
-    if (!trial.IsLoaded) {
-      ShowFormattedMessage("BookmarkModuleMissing", ShownPath(path));
-      return;
-    }
+  if (otherModule && !TryOpenModule(trial, path).Loaded) {
+    ShowFormattedMessage("BookmarkModuleMissing", ShownPath(path));
+    return;
   }
   if (!HoldsPlace(otherModule ? trial : Bible, bookmark)) {
     ShowFormattedMessage("BookmarkPlaceMissing", NameInMessage(bookmark.Name));

@@ -146,12 +146,7 @@ void TMainForm::LeaveParallelView() {
 
 bool TMainForm::OpenParallelModule(const std::string& file) {
   if (ParallelBible.IsLoaded && ParallelBible.ModuleFile == file) return true;
-  try {
-    ParallelBible.Open(file);
-  } catch (const IntegerValueError&) {
-    ParallelBible.IsLoaded = false;
-  }
-  return ParallelBible.IsLoaded;
+  return TryOpenModule(ParallelBible, file).Loaded;
 }
 
 void TMainForm::PrepareParallelText() {

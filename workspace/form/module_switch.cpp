@@ -50,14 +50,9 @@ void TMainForm::PickBibleButtonClick() {
     // Tried on a module of its own first, so a description that cannot be
     // read leaves the shared module and the page as they were.
     TBible trial;
-    try {
-      trial.Open(path);
-    } catch (const std::exception& error) {
-      ReportUnreadableDescription(path, error.what());
-      return;
-    }
-    if (!trial.IsLoaded) {
-      ReportUnreadableDescription(path, trial.DescriptionTooLarge ? TooLargeText(path) : "");
+    const ModuleTrial outcome = TryOpenModule(trial, path);
+    if (!outcome.Loaded) {
+      ReportUnreadableDescription(path, outcome.TooLarge ? TooLargeText(path) : outcome.Error);
       return;
     }
     ReportFilesOutsideModules(trial);

@@ -2,10 +2,14 @@
 // 20 reading pages and the current-page index for the whole run; its
 // controls always hold the current page's live state.
 //
-// The handlers live in one file per subject: main_form.cpp (lifecycle and
-// keys), main_form_build.cpp (controls, menus, toolbar), pages.cpp,
-// passage_nav.cpp, settings.cpp, search_run.cpp, address_line.cpp,
-// xref_view.cpp, text_pages.cpp, language.cpp.
+// The window's own files are in workspace/form: main_form.cpp (lifecycle
+// and keys), main_form_build.cpp (controls, menus, toolbar), key_routing.*,
+// language.cpp, module_switch.cpp (the module picker), config_apply.cpp
+// (the settings dialog), reading_commands.cpp. Its handlers for each
+// subject live beside that subject: pages/ (tabs, passages, the address
+// line, text pages, copy), search/, xref/, settings/, and the features
+// beside the designed window in parallel/, history/, bookmarks/ and
+// kept_tabs/; support/ holds the small pieces they share.
 #pragma once
 
 #include <QAction>
@@ -244,7 +248,7 @@ class TMainForm : public QMainWindow {
   TColorMemo* ParallelMemo;
   QWidget* MemoSplitter;
 
-  // ---- module picker and settings dialog (later) ----
+  // ---- module picker and settings dialog ----
   void PickBibleButtonClick();
   void ConfigButtonClick();
 
@@ -451,6 +455,8 @@ class TMainForm : public QMainWindow {
   std::array<int, 2> nextBlocks_{};
   bool syncingScroll_ = false;
   bool alignQueued_ = false;
+
+  // ---- feature components ----
 };
 
 // The main window, while one exists.
