@@ -4,6 +4,7 @@
 // placeholder is left for the reader to see.
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -146,9 +147,11 @@ std::set<std::string> KeysUsedInSources() {
   const std::regex call(R"(\b(?:Message|GetMessage|ShowMessageKey|ShowFormattedMessage)\s*\()");
   const std::regex literal(R"xx("((?:[^"\\]|\\.)*)")xx");
   for (const char* folder : {"workspace", "dialogs", "app"}) {
-    const QDir dir(QString::fromUtf8(VERSANA_SOURCE_DIR) + "/" + folder);
-    for (const QFileInfo& file : dir.entryInfoList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
-      const std::string text = ReadBytes(file.filePath().toStdString());
+    // The folder and every folder under it: the window's files are grouped.
+    QDirIterator files(QString::fromUtf8(VERSANA_SOURCE_DIR) + "/" + folder, {"*.cpp", "*.h"},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const std::string text = ReadBytes(files.next().toStdString());
       for (auto it = std::sregex_iterator(text.begin(), text.end(), call);
            it != std::sregex_iterator(); ++it) {
         // The first argument ends at a "," or ")" outside parentheses.
