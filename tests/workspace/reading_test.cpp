@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "qt1251.h"
+#include "page_histories.h"
 #include "reader_fixture.h"
 #include "search.h"
 
@@ -189,17 +190,17 @@ TEST_F(HistoryTest, EveryJumpIsWalkedBackAndForwardAgain) {
       QTest::mouseClick(form_->MainMemo->viewport(), Qt::BackButton);
     EXPECT_EQ(Now(), seen[i]) << "back to " << i;
   }
-  EXPECT_FALSE(form_->HistoryBackButton->isEnabled());
+  EXPECT_FALSE(form_->findChild<QToolButton*>("HistoryBackButton")->isEnabled());
   Press(Qt::Key_Left, Qt::AltModifier);  // nothing further back
   EXPECT_EQ(Now(), seen[0]);
   for (std::size_t i = 1; i < seen.size(); ++i) {
     if (i % 2 == 0)
-      form_->HistoryForwardButton->click();
+      form_->findChild<QToolButton*>("HistoryForwardButton")->click();
     else
       QTest::mouseClick(form_->MainMemo->viewport(), Qt::ForwardButton);
     EXPECT_EQ(Now(), seen[i]) << "forward to " << i;
   }
-  EXPECT_FALSE(form_->HistoryForwardMenu->isEnabled());
+  EXPECT_FALSE(form_->findChild<QAction*>("HistoryForwardMenu")->isEnabled());
   // The search words go and come back with the results page.
   const int words = form_->Page().SearchWordCount;
   ASSERT_GT(words, 0);
@@ -211,7 +212,7 @@ TEST_F(HistoryTest, EveryJumpIsWalkedBackAndForwardAgain) {
   EXPECT_EQ(form_->Page().SearchWordCount, words);
   // A new jump after going back drops the places ahead.
   TypeReference("Лев 1");
-  EXPECT_FALSE(form_->HistoryForwardMenu->isEnabled());
+  EXPECT_FALSE(form_->findChild<QAction*>("HistoryForwardMenu")->isEnabled());
   Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Now(), seen[4]);
 }
@@ -225,7 +226,7 @@ TEST_F(HistoryTest, PlacesOfOneSearchShareItsFoundVerses) {
   ASSERT_GT(found.size(), 10u);
   for (int row = 1; row <= 10; ++row) form_->ResultsListBox->setCurrentRow(row);
   const auto& shared =
-      form_->Histories[static_cast<std::size_t>(form_->CurrentPage)].SharedFound();
+      form_->findChild<TPageHistories*>()->Of(form_->CurrentPage).SharedFound();
   ASSERT_NE(shared, nullptr);
   // Ten places of the search and the page's own reference.
   EXPECT_EQ(shared.use_count(), 11);
@@ -264,7 +265,7 @@ TEST_F(HistoryTest, ANewTabsNoticeIsNoPlaceToGoBackTo) {
   Press(Qt::Key_T, Qt::ControlModifier);
   TypeReference("Исх 1");
   const Seen read = Now();
-  EXPECT_FALSE(form_->HistoryBackButton->isEnabled());
+  EXPECT_FALSE(form_->findChild<QToolButton*>("HistoryBackButton")->isEnabled());
   Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Now(), read);
 }
@@ -299,6 +300,46 @@ TEST_F(HistoryTest, AClosedTabLeavesItsFoundVersesToNoOtherTab) {
   EXPECT_EQ(form_->Page().Mode, pmSearchResults);
   EXPECT_EQ(lines(), fresh);
   EXPECT_EQ(form_->ResultsListBox->EntryText(0).toStdString(), "Gen1:1");
+}
+
+// A tab that moves into the slot of a closed tab on its left takes its
+// own places with it: going back to its search shows what that search
+// finds, never what the closed tab's search found.
+TEST_F(HistoryTest, ATabMovedLeftGoesBackToItsOwnSearch) {
+  const std::string other = WriteFixtureModule(
+      Folder(), "other", {{"Genesis", "Gen", {4, 3, 5}}, {"Exodus", "Ex", {2, 6}}},
+      {"BibleShortName=OTH", "ShowVerseNumbers=Y",
+       "Alphabet=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"});
+  const auto found = [this] {
+    std::vector<std::string> texts;
+    for (const ResultLine& line : form_->Page().ResultLines) texts.push_back(line.Text);
+    return std::make_pair(form_->Page().FoundVerses, texts);
+  };
+  const std::string own = form_->Bible.ModuleFile;
+  // The tab to close searches another module, which finds other verses.
+  form_->OpenModule(other);
+  TypeReference("?verse");
+  const auto closed = found();
+  Press(Qt::Key_T, Qt::ControlModifier);
+  form_->OpenModule(own);
+  TypeReference("?verse");
+  TypeReference("Быт 2");
+  TakeMessages();
+  ASSERT_EQ(form_->Page().Mode, pmPassage);
+  form_->MemoPages->setCurrentIndex(0);
+  Press(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EQ(form_->MemoPages->count(), 1);
+  ASSERT_TRUE(form_->findChild<QAction*>("HistoryBackMenu")->isEnabled());
+  Press(Qt::Key_Left, Qt::AltModifier);
+  ASSERT_EQ(form_->Page().Mode, pmSearchResults);
+  const auto back = found();
+  TypeReference("?verse");
+  TakeMessages();
+  const auto fresh = found();
+  ASSERT_FALSE(fresh.first.empty());
+  ASSERT_NE(fresh, closed);
+  EXPECT_EQ(back, fresh);
+  EXPECT_EQ(form_->ResultsListBox->count(), static_cast<int>(fresh.first.size()));
 }
 
 TEST(PageHistoryTest, BackAndForwardWithAHundredPlaces) {
@@ -339,6 +380,38 @@ TEST(PageHistoryTest, BackAndForwardWithAHundredPlaces) {
   history.Record(shown);
   EXPECT_EQ(history.ForwardCount(), 0u);
   EXPECT_EQ(history.BackCount(), 1u);
+}
+
+// Closing a tab moves the histories after it down one, as the pages move;
+// the freed last one has nothing, not even the closed tab's found verses.
+TEST(PageHistoriesTest, ClosingATabMovesTheLaterHistoriesDown) {
+  struct Case {
+    int index, count;
+    std::vector<int> books;  // the place each history goes back to; 0: none
+  } cases[] = {
+      {0, 3, {2, 3, 0, 0}}, {1, 3, {1, 3, 0, 0}}, {2, 3, {1, 2, 0, 0}},
+      // No such tab, or more tabs than histories: nothing moves.
+      {3, 3, {1, 2, 3, 0}}, {-1, 3, {1, 2, 3, 0}}, {0, 5, {1, 2, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.count));
+    // Four histories, three tabs open; tab t has left a place of book t + 1.
+    TPageHistories histories(4, nullptr);
+    for (int tab = 0; tab < 3; ++tab) {
+      THistoryPlace left;
+      left.Page.Book = tab + 1;
+      histories.Of(tab).Record(left);
+      histories.Of(tab).SharedFound() = std::make_shared<const TFoundList>();
+    }
+    histories.RemoveTab(c.index, c.count);
+    for (int tab = 0; tab < 4; ++tab) {
+      THistoryPlace shown;
+      const bool found = histories.Of(tab).SharedFound() != nullptr;
+      const int book = histories.Of(tab).Back(shown) ? shown.Page.Book : 0;
+      EXPECT_EQ(book, c.books[static_cast<std::size_t>(tab)]) << "tab " << tab;
+      EXPECT_EQ(found, book != 0) << "tab " << tab;
+    }
+  }
 }
 
 // Answers the next modal input dialog: `answer` fills it and returns

@@ -299,7 +299,7 @@ TEST_F(XRefViewTest, HistoryWalksBackThroughTheViewAsItWasShown) {
     key(Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(screen(), seen[i]) << "back to step " << i;
   }
-  EXPECT_FALSE(form_->HistoryBackButton->isEnabled());
+  EXPECT_FALSE(form_->findChild<QToolButton*>("HistoryBackButton")->isEnabled());
   for (std::size_t i = 1; i < seen.size(); ++i) {
     key(Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(screen(), seen[i]) << "forward to step " << i;

@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "module_font.h"
 #include "module_list.h"
+#include "page_histories.h"
 #include "program_folder.h"
 #include "qt1251.h"
 #include "shown_path.h"
@@ -363,7 +364,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       FirstPaintDone();
       return FilterKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
-      return HistoryMouseButton(watched, static_cast<QMouseEvent*>(event));
+      return histories_->MouseButton(this, watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonDblClick:
       if (watched == AddressEdit) {
         AddressEditDblClick();

@@ -45,6 +45,7 @@
 
 namespace versana {
 
+class TPageHistories;
 class TSplitterBar;
 
 constexpr int kMaxPages = 20;
@@ -202,17 +203,8 @@ class TMainForm : public QMainWindow {
   void CopyWithReferenceClick();
 
   // ---- places read, per page (history_nav.cpp) ----
-  // The current page as it stands, to come back to.
-  THistoryPlace CurrentPlace();
-  void ShowHistoryPlace(const THistoryPlace& place);
-  void ShowCrossRefPlace(const THistoryPlace& place);
   void HistoryBackClick();
   void HistoryForwardClick();
-  void UpdateHistoryCommands();
-  // The mouse's back and forward buttons; true when the press was used.
-  bool HistoryMouseButton(QObject* watched, const QMouseEvent* event);
-  std::array<TPageHistory, kMaxPages> Histories;
-  int JumpDepth = 0;  // commands running that record their jumps
 
   // ---- bookmarks (bookmark_menu.cpp) ----
   // bookmarks.txt beside the settings store.
@@ -300,8 +292,6 @@ class TMainForm : public QMainWindow {
   QToolBar* Toolbar;
   QWidget* AddressPanel;
   QLineEdit* AddressEdit;
-  QToolButton* HistoryBackButton;
-  QToolButton* HistoryForwardButton;
   QToolButton* ChapterBackButton;
   QToolButton* PassageButton;
   QToolButton* ChapterForwardButton;
@@ -332,8 +322,6 @@ class TMainForm : public QMainWindow {
   QAction* ExitMenu;
   QMenu* ActionMenu;
   QAction* ShowPassageMenu;
-  QAction* HistoryBackMenu;
-  QAction* HistoryForwardMenu;
   QAction* GoBackMenu;
   QAction* GoForwardMenu;
   QAction* SearchMenu;
@@ -457,6 +445,12 @@ class TMainForm : public QMainWindow {
   bool alignQueued_ = false;
 
   // ---- feature components ----
+  // The places each tab has read, and the commands that walk them.
+  TPageHistories* histories_ = nullptr;
+  // The current page as it stands, to come back to.
+  THistoryPlace CurrentPlace();
+  void ShowHistoryPlace(const THistoryPlace& place);
+  void ShowCrossRefPlace(const THistoryPlace& place);
 };
 
 // The main window, while one exists.

@@ -5,6 +5,7 @@
 
 #include "copy_text.h"
 #include "main_form.h"
+#include "page_histories.h"
 #include "parallel_text.h"
 #include "verse_copy.h"
 
@@ -35,24 +36,6 @@ QAction* NextAction(QMenu* menu, QAction* action) {
   return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
 }
 
-QAction* ToolbarActionOf(QToolBar* bar, QWidget* widget) {
-  for (QAction* action : bar->actions())
-    if (bar->widgetForAction(action) == widget) return action;
-  return nullptr;
-}
-
-QToolButton* HistoryButton(QToolBar* bar, const char* name, const QIcon& icon,
-                           QWidget* before) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setIcon(icon);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setEnabled(false);
-  bar->insertWidget(ToolbarActionOf(bar, before), button);
-  return button;
-}
-
 }  // namespace
 
 void TMainForm::BuildReadingCommands() {
@@ -69,29 +52,10 @@ void TMainForm::BuildReadingCommands() {
   connect(CopyWithReferenceMenu, &QAction::triggered, this, &TMainForm::CopyWithReferenceClick);
 
   // Back and forward through the places read, before the chapter steps.
-  HistoryBackMenu = new QAction(QStringLiteral("HistoryBackMenu"), ActionMenu);
-  HistoryBackMenu->setObjectName("HistoryBackMenu");
-  HistoryBackMenu->setShortcut(Qt::ALT | Qt::Key_Left);
-  HistoryBackMenu->setShortcutContext(Qt::WindowShortcut);
-  HistoryForwardMenu = new QAction(QStringLiteral("HistoryForwardMenu"), ActionMenu);
-  HistoryForwardMenu->setObjectName("HistoryForwardMenu");
-  HistoryForwardMenu->setShortcut(Qt::ALT | Qt::Key_Right);
-  HistoryForwardMenu->setShortcutContext(Qt::WindowShortcut);
-  ActionMenu->insertActions(GoBackMenu, {HistoryBackMenu, HistoryForwardMenu});
-  ActionMenu->insertSeparator(GoBackMenu);
-  connect(HistoryBackMenu, &QAction::triggered, this, &TMainForm::HistoryBackClick);
-  connect(HistoryForwardMenu, &QAction::triggered, this, &TMainForm::HistoryForwardClick);
-  HistoryBackButton = HistoryButton(Toolbar, "HistoryBackButton",
-                                    CommandIcon(pxHistoryBack),
-                                    ChapterBackButton);
-  HistoryForwardButton = HistoryButton(Toolbar, "HistoryForwardButton",
-                                       CommandIcon(pxHistoryForward),
-                                       ChapterBackButton);
-  Toolbar->insertSeparator(ToolbarActionOf(Toolbar, ChapterBackButton));
-  connect(HistoryBackButton, &QToolButton::clicked, this, &TMainForm::HistoryBackClick);
-  connect(HistoryForwardButton, &QToolButton::clicked, this, &TMainForm::HistoryForwardClick);
-  HistoryBackMenu->setEnabled(false);
-  HistoryForwardMenu->setEnabled(false);
+  histories_ = new TPageHistories(kMaxPages, this);
+  histories_->BuildCommands(ActionMenu, GoBackMenu, Toolbar, ChapterBackButton);
+  connect(histories_, &TPageHistories::BackRequested, this, &TMainForm::HistoryBackClick);
+  connect(histories_, &TPageHistories::ForwardRequested, this, &TMainForm::HistoryForwardClick);
 
   BuildBookmarksMenu();
 

@@ -1,10 +1,11 @@
-// Going back and forward through the places a page has shown: Alt+Left and
-// Alt+Right, the mouse's back and forward buttons, two toolbar buttons.
-#include <QMouseEvent>
+// The window's side of the places read: what the current page is as a
+// place, showing a place again, and the back and forward commands the
+// histories ask for.
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 
 #include "jump_recorder.h"
+#include "page_histories.h"
 #include "qt1251.h"
 
 namespace versana {
@@ -27,15 +28,14 @@ bool SameLines(const std::vector<ResultLine>& a, const std::vector<ResultLine>& 
 }  // namespace
 
 TJumpRecorder::TJumpRecorder(TMainForm& form) : form_(form) {
-  active_ = !form_.Busy && form_.JumpDepth == 0;
-  ++form_.JumpDepth;
+  active_ = form_.histories_->EnterJump() && !form_.Busy;
   if (!active_) return;
   page_ = form_.CurrentPage;
   left_ = form_.CurrentPlace();
 }
 
 TJumpRecorder::~TJumpRecorder() {
-  --form_.JumpDepth;
+  form_.histories_->LeaveJump();
   if (!active_) return;
   form_.KeepSoon();
   if (form_.CurrentPage != page_) return;
@@ -44,8 +44,8 @@ TJumpRecorder::~TJumpRecorder() {
   if (left_.Page.Book < 1 && left_.Page.Mode == pmTextFile && left_.Page.Text.empty()) return;
   if (left_.Page.Text == NewPageNotice()) return;
   if (SamePlace(left_, form_.CurrentPlace())) return;
-  form_.Histories[static_cast<std::size_t>(page_)].Record(std::move(left_));
-  form_.UpdateHistoryCommands();
+  form_.histories_->Of(page_).Record(std::move(left_));
+  form_.histories_->ShowCommandsOf(page_);
 }
 
 THistoryPlace TMainForm::CurrentPlace() {
@@ -53,8 +53,7 @@ THistoryPlace TMainForm::CurrentPlace() {
   TBiblePage& page = Page();
   // Clicking through the results of a large search records many places
   // of it: they share one copy of its found verses instead of one each.
-  std::shared_ptr<const TFoundList>& found =
-      Histories[static_cast<std::size_t>(CurrentPage)].SharedFound();
+  std::shared_ptr<const TFoundList>& found = histories_->Of(CurrentPage).SharedFound();
   if (page.FoundVerses.empty() && page.ResultLines.empty()) {
     found.reset();
   } else if (found == nullptr || found->FoundVerses != page.FoundVerses ||
@@ -109,13 +108,13 @@ void TMainForm::ShowCrossRefPlace(const THistoryPlace& place) {
 
 void TMainForm::ShowHistoryPlace(const THistoryPlace& place) {
   // Showing the page runs handlers that would record jumps of their own.
-  ++JumpDepth;
+  histories_->EnterJump();
   Page() = place.Page;
   if (place.Found != nullptr) {
     Page().FoundVerses = place.Found->FoundVerses;
     Page().ResultLines = place.Found->ResultLines;
   }
-  Histories[static_cast<std::size_t>(CurrentPage)].SharedFound() = place.Found;
+  histories_->Of(CurrentPage).SharedFound() = place.Found;
   if (Bible.ModuleFile != place.Page.ModuleFile) OpenModule(place.Page.ModuleFile);
   AddressEdit->setText(QString::fromStdString(place.Address));
   if (place.Page.Mode == pmCrossRefs && place.TreeBook > 0)
@@ -131,43 +130,21 @@ void TMainForm::ShowHistoryPlace(const THistoryPlace& place) {
     Bible.CurFromVerse = place.CurFromVerse;
     Bible.CurToVerse = place.CurToVerse;
   }
-  --JumpDepth;
+  histories_->LeaveJump();
 }
 
 void TMainForm::HistoryBackClick() {
   if (Busy) return;
   THistoryPlace place = CurrentPlace();
-  if (Histories[static_cast<std::size_t>(CurrentPage)].Back(place)) ShowHistoryPlace(place);
-  UpdateHistoryCommands();
+  if (histories_->Of(CurrentPage).Back(place)) ShowHistoryPlace(place);
+  histories_->ShowCommandsOf(CurrentPage);
 }
 
 void TMainForm::HistoryForwardClick() {
   if (Busy) return;
   THistoryPlace place = CurrentPlace();
-  if (Histories[static_cast<std::size_t>(CurrentPage)].Forward(place)) ShowHistoryPlace(place);
-  UpdateHistoryCommands();
-}
-
-void TMainForm::UpdateHistoryCommands() {
-  const TPageHistory& history = Histories[static_cast<std::size_t>(CurrentPage)];
-  HistoryBackMenu->setEnabled(history.CanGoBack());
-  HistoryForwardMenu->setEnabled(history.CanGoForward());
-  HistoryBackButton->setEnabled(history.CanGoBack());
-  HistoryForwardButton->setEnabled(history.CanGoForward());
-}
-
-bool TMainForm::HistoryMouseButton(QObject* watched, const QMouseEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != this) return false;
-  if (event->button() == Qt::BackButton) {
-    HistoryBackClick();
-    return true;
-  }
-  if (event->button() == Qt::ForwardButton) {
-    HistoryForwardClick();
-    return true;
-  }
-  return false;
+  if (histories_->Of(CurrentPage).Forward(place)) ShowHistoryPlace(place);
+  histories_->ShowCommandsOf(CurrentPage);
 }
 
 }  // namespace versana

@@ -6,6 +6,7 @@
 #include "Message.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "page_histories.h"
 #include "qt1251.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
@@ -90,7 +91,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   MainMemo->SetCaretColumn(0);
   ApplyHighlightRules();
   ShowParallelText();
-  UpdateHistoryCommands();
+  histories_->ShowCommandsOf(CurrentPage);
   switch (mode) {
     case pmPassage:
     case pmTextFile:
@@ -215,22 +216,11 @@ void TMainForm::DeleteWindowButtonClick() {
 
 void TMainForm::RemoveTabState(int index, int count) {
   if (index < 0 || index >= count || count > kMaxPages) return;
-  // One rotation for every array: the closed tab's entries go to the end,
-  // where the freed entry is emptied.
-  const auto removeEntry = [index, count](auto& entries) {
-    std::rotate(entries.begin() + index, entries.begin() + index + 1, entries.begin() + count);
-  };
-  removeEntry(Pages);
-  removeEntry(Histories);
-  TBiblePage& freed = *Pages[static_cast<std::size_t>(count - 1)];
-  freed.SearchWordCount = 0;
-  freed.FoundVerses.clear();
-  freed.ResultLines.clear();
-  freed.Text.clear();
-  freed.Address.clear();
-  freed.TextFile.clear();
-  freed.PendingTab.clear();
-  Histories[static_cast<std::size_t>(count - 1)].Clear();
+  // The closed tab's page and history go to the end together, where the
+  // freed slot starts afresh.
+  std::rotate(Pages.begin() + index, Pages.begin() + index + 1, Pages.begin() + count);
+  *Pages[static_cast<std::size_t>(count - 1)] = TBiblePage();
+  histories_->RemoveTab(index, count);
 }
 
 void TMainForm::MemoPagesChange() {
