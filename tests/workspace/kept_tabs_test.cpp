@@ -107,6 +107,69 @@ TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
   for (const auto& c : cases) EXPECT_FALSE(DecodeKeptTab(c.line, tab)) << c.what << ": " << c.line;
 }
 
+// The tabs brought back from what a store kept: the mangled ones left out,
+// the current one found among those left, never more than the window holds.
+TEST(KeptTabTest, TheTabsToBringBackAreTheLinesThatDecode) {
+  const std::string a = EncodeKeptTab(Passage("a.ini", "A", ""));
+  const std::string b = EncodeKeptTab(Passage("b.ini", "B", ""));
+  const std::string c = EncodeKeptTab(Passage("c.ini", "C", ""));
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    int current;
+    std::size_t maxTabs;
+    std::vector<std::string> kept;
+    int keptCurrent;
+  } cases[] = {
+      {"none", {}, 0, 20, {}, 0},
+      {"all good", {a, b, c}, 2, 20, {a, b, c}, 2},
+      {"a mangled one before the current", {"x", a, "", b}, 3, 20, {a, b}, 1},
+      {"the current one mangled", {a, "1|nonsense", b}, 1, 20, {a, b}, 0},
+      {"a current out of range", {a, b}, 7, 20, {a, b}, 0},
+      {"more than the window holds", {a, b, c}, 2, 2, {a, b}, 0},
+  };
+  for (const auto& c : cases) {
+    const TKeptStart start = KeptStartOf(c.lines, c.current, c.maxTabs);
+    EXPECT_EQ(start.Lines, c.kept) << c.what;
+    EXPECT_EQ(start.Tabs.size(), c.kept.size()) << c.what;
+    EXPECT_EQ(start.Current, c.keptCurrent) << c.what;
+  }
+}
+
+// An open tab's kept form: a tab not opened since the start as it came, a
+// module path made whole so that the next run finds it from anywhere.
+TEST(KeptTabTest, AnOpenTabIsKeptWithItsWholeModulePath) {
+  TBiblePage page;
+  page.Mode = pmPassage;
+  page.Book = 2;
+  page.Chapter = 1;
+  page.Text = "text";
+  const struct {
+    const char* what;
+    std::string module;
+    std::string pending;
+    std::string keptModule;  // empty: the line is `pending`
+  } cases[] = {
+      {"a relative path", "rst/versana.ini", "", "/prog/rst/versana.ini"},
+      {"a whole path", "/m/kjv/versana.ini", "", "/m/kjv/versana.ini"},
+      {"not opened since the start", "rst/versana.ini", "1|kept", ""},
+  };
+  for (const auto& c : cases) {
+    page.ModuleFile = c.module;
+    page.PendingTab = c.pending;
+    const std::string line = KeptLineOf(page, "Caption", "/prog/");
+    if (c.keptModule.empty()) {
+      EXPECT_EQ(line, c.pending) << c.what;
+      continue;
+    }
+    TKeptTab tab;
+    ASSERT_TRUE(DecodeKeptTab(line, tab)) << c.what << ": " << line;
+    EXPECT_EQ(tab.ModuleFile, c.keptModule) << c.what;
+    EXPECT_EQ(tab.Caption, "Caption") << c.what;
+    EXPECT_EQ(tab.Book, 2) << c.what;
+  }
+}
+
 class KeptTabsTest : public ReaderTest {
  protected:
   void SetUp() override {

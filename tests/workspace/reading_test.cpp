@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 
+#include "bookmarks_menu.h"
 #include "qt1251.h"
 #include "page_histories.h"
 #include "reader_fixture.h"
@@ -434,8 +435,11 @@ void AnswerDialog(std::function<bool(QInputDialog&)> answer) {
 
 class BookmarksTest : public HistoryTest {
  protected:
+  TBookmarksMenu& Bookmarks() const { return *form_->findChild<TBookmarksMenu*>(); }
+  QMenu* BookmarksMenu() const { return form_->findChild<QMenu*>("BookmarksMenu"); }
+  void Trigger(const char* command) const { form_->findChild<QAction*>(command)->trigger(); }
   QByteArray FileText() const {
-    QFile file(form_->BookmarksFile());
+    QFile file(Bookmarks().File());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   void AddBookmark(const char* name) {
@@ -451,7 +455,7 @@ class BookmarksTest : public HistoryTest {
 };
 
 TEST_F(BookmarksTest, CtrlDKeepsThePlaceTheMenuOpensRenamesAndDeletes) {
-  EXPECT_EQ(form_->BookmarksFile(), QFileInfo(SettingsPath()).absolutePath() + "/bookmarks.txt");
+  EXPECT_EQ(Bookmarks().File(), QFileInfo(SettingsPath()).absolutePath() + "/bookmarks.txt");
   TypeReference("Исх 2:3-4");
   AddBookmark("Моисей");
   TypeReference("Лев 1");
@@ -461,8 +465,8 @@ TEST_F(BookmarksTest, CtrlDKeepsThePlaceTheMenuOpensRenamesAndDeletes) {
             "Моисей\t" + form_->Bible.ModuleFile + "\t2\t2\t3\t4\n"
             "RST Лев1:1-3\t" + form_->Bible.ModuleFile + "\t3\t1\t1\t1000\n");
 
-  form_->BookmarksMenuShow();
-  const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
+  Bookmarks().MenuShow();
+  const QList<QAction*> entries = BookmarksMenu()->actions().mid(4);
   ASSERT_EQ(entries.size(), 2);
   EXPECT_EQ(entries[0]->text().toStdString(), "&1 Моисей");
   entries[0]->trigger();  // opening is a jump like any other
@@ -481,13 +485,13 @@ TEST_F(BookmarksTest, CtrlDKeepsThePlaceTheMenuOpensRenamesAndDeletes) {
     });
     return true;
   });
-  form_->RenameBookmarkClick();
+  Trigger("RenameBookmarkMenu");
   ShowAndActivate();
   AnswerDialog([](QInputDialog& dialog) {
     dialog.setTextValue(QString::fromUtf8("Моисей"));
     return true;
   });
-  form_->DeleteBookmarkClick();
+  Trigger("DeleteBookmarkMenu");
   EXPECT_EQ(FileText().toStdString(),
             "Левит весь\t" + form_->Bible.ModuleFile + "\t3\t1\t1\t1000\n");
   EXPECT_TRUE(TakeMessages().empty());
@@ -495,8 +499,8 @@ TEST_F(BookmarksTest, CtrlDKeepsThePlaceTheMenuOpensRenamesAndDeletes) {
 
 TEST_F(BookmarksTest, AHandEditedFileLosesNothingAndBadPlacesAreReported) {
   const std::string module = form_->Bible.ModuleFile;
-  QDir().mkpath(QFileInfo(form_->BookmarksFile()).absolutePath());
-  WriteFile(FromQt(form_->BookmarksFile()),
+  QDir().mkpath(QFileInfo(Bookmarks().File()).absolutePath());
+  WriteFile(FromQt(Bookmarks().File()),
             "# my places\n"
             "Good\t" + module + "\t1\t2\t1\t1000\r\n"
             "too\tfew\tfields\n"
@@ -504,8 +508,8 @@ TEST_F(BookmarksTest, AHandEditedFileLosesNothingAndBadPlacesAreReported) {
             "Gone\t/nowhere/versana.ini\t1\t1\t1\t1\n"
             "Not there\t" + module + "\t1\t9\t1\t1\n"
             "No book\t" + module + "\t299\t1\t1\t1\n");
-  form_->BookmarksMenuShow();
-  const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
+  Bookmarks().MenuShow();
+  const QList<QAction*> entries = BookmarksMenu()->actions().mid(4);
   ASSERT_EQ(entries.size(), 4);
   entries[1]->trigger();  // the module is gone: the page stays
   std::vector<std::string> messages = TakeMessages();
@@ -553,8 +557,8 @@ TEST_F(BookmarksTest, CtrlDKeepsTheVersesOfItsOwnTab) {
 // Choosing among bookmarks of one name: the one chosen is the one changed.
 TEST_F(BookmarksTest, RenameAndDeleteActOnTheBookmarkChosen) {
   const std::string module = form_->Bible.ModuleFile;
-  QDir().mkpath(QFileInfo(form_->BookmarksFile()).absolutePath());
-  WriteFile(FromQt(form_->BookmarksFile()), "Same\t" + module + "\t1\t1\t1\t1\n"
+  QDir().mkpath(QFileInfo(Bookmarks().File()).absolutePath());
+  WriteFile(FromQt(Bookmarks().File()), "Same\t" + module + "\t1\t1\t1\t1\n"
                                             "Same\t" + module + "\t1\t2\t1\t1\n"
                                             "Same\t" + module + "\t1\t3\t1\t1\n");
   // Picks the row-th entry of the chooser; with `thenName`, `name` then
@@ -574,14 +578,14 @@ TEST_F(BookmarksTest, RenameAndDeleteActOnTheBookmarkChosen) {
     });
   };
   choose(1, nullptr, true);  // chosen, but no new name given
-  form_->RenameBookmarkClick();
+  Trigger("RenameBookmarkMenu");
   EXPECT_EQ(FileText().toStdString(), "Same\t" + module + "\t1\t1\t1\t1\n"
                                       "Same\t" + module + "\t1\t2\t1\t1\n"
                                       "Same\t" + module + "\t1\t3\t1\t1\n");
   choose(2, "Third", true);
-  form_->RenameBookmarkClick();
+  Trigger("RenameBookmarkMenu");
   choose(1);
-  form_->DeleteBookmarkClick();
+  Trigger("DeleteBookmarkMenu");
   EXPECT_EQ(FileText().toStdString(), "Same\t" + module + "\t1\t1\t1\t1\n"
                                       "Third\t" + module + "\t1\t3\t1\t1\n");
   EXPECT_TRUE(TakeMessages().empty());
@@ -593,14 +597,14 @@ TEST_F(BookmarksTest, ALongNameKeepsTheMenuAndTheChooserOnTheScreen) {
   const std::string module = form_->Bible.ModuleFile;
   std::string longName;
   for (int i = 0; i < 50; ++i) longName += "Долгое имя";
-  QDir().mkpath(QFileInfo(form_->BookmarksFile()).absolutePath());
-  WriteFile(FromQt(form_->BookmarksFile()), longName + "\t" + module + "\t1\t1\t1\t1\n");
-  form_->BookmarksMenuShow();
-  const QList<QAction*> entries = form_->BookmarksMenu->actions().mid(4);
+  QDir().mkpath(QFileInfo(Bookmarks().File()).absolutePath());
+  WriteFile(FromQt(Bookmarks().File()), longName + "\t" + module + "\t1\t1\t1\t1\n");
+  Bookmarks().MenuShow();
+  const QList<QAction*> entries = BookmarksMenu()->actions().mid(4);
   ASSERT_EQ(entries.size(), 1);
   EXPECT_LE(entries[0]->text().size(), 64) << entries[0]->text().toStdString();
   const QRect screen = form_->screen()->availableGeometry();
-  EXPECT_LE(form_->BookmarksMenu->sizeHint().width(), screen.width());
+  EXPECT_LE(BookmarksMenu()->sizeHint().width(), screen.width());
   bool checked = false;
   AnswerDialog([&](QInputDialog& dialog) {
     checked = true;
@@ -616,7 +620,7 @@ TEST_F(BookmarksTest, ALongNameKeepsTheMenuAndTheChooserOnTheScreen) {
     }
     return false;
   });
-  form_->DeleteBookmarkClick();
+  Trigger("DeleteBookmarkMenu");
   EXPECT_TRUE(checked);
 }
 
@@ -624,11 +628,11 @@ TEST_F(BookmarksTest, ALongNameKeepsTheMenuAndTheChooserOnTheScreen) {
 // then: the menu may still hold one it is showing or has just triggered.
 TEST_F(BookmarksTest, TheMenuShowsAgainAndAgainAfterEveryChange) {
   const auto showMenu = [this] {
-    form_->BookmarksMenu->popup(form_->mapToGlobal(QPoint(10, 10)));
+    BookmarksMenu()->popup(form_->mapToGlobal(QPoint(10, 10)));
     QApplication::processEvents();
-    form_->BookmarksMenu->hide();
+    BookmarksMenu()->hide();
     QApplication::processEvents();
-    return form_->BookmarksMenu->actions().mid(4);
+    return BookmarksMenu()->actions().mid(4);
   };
   TypeReference("Исх 2:3-4");
   AddBookmark("One");
@@ -643,7 +647,7 @@ TEST_F(BookmarksTest, TheMenuShowsAgainAndAgainAfterEveryChange) {
     dialog.setTextValue("One");
     return true;
   });
-  form_->DeleteBookmarkClick();
+  Trigger("DeleteBookmarkMenu");
   entries = showMenu();
   ASSERT_FALSE(first.isNull());
   const auto visible = [&entries] {

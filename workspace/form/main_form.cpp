@@ -56,6 +56,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   ConnectCommands();
   BuildReadingCommands();
   BuildParallelView();
+  keptTabs_ = new TKeptTabs(kMaxPages, this);
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);
   MainForm = this;

@@ -39,7 +39,8 @@
 #include "icons.h"
 #include "key_routing.h"
 #include "results_list.h"
-#include "bookmarks.h"
+#include "bookmarks_menu.h"
+#include "kept_tabs.h"
 #include "page_history.h"
 #include "store_keeper.h"
 
@@ -61,7 +62,7 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 // The picture a tab shows for a page mode (ImageList1's index), or -1.
 int PageModeImage(std::uint8_t mode);
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private TBookmarksHost {
   Q_OBJECT
 
  public:
@@ -106,16 +107,6 @@ class TMainForm : public QMainWindow {
   // Shows the page of the selected tab: its module and content, or, for a
   // tab kept from the last run and not opened since, what it showed then.
   void ShowCurrentPage();
-
-  // ---- tabs kept across restarts (kept_tabs.cpp) ----
-  // The tabs of the last run, read by LoadSettings (their kept forms, in
-  // order) and the one that was current.
-  std::vector<std::string> KeptTabs;
-  int KeptCurrentTab = 0;
-  // Opens a tab for every kept one, each shown when first opened; the
-  // current one is shown now. False (nothing done) when none was kept.
-  bool RestoreKeptTabs();
-  void RestorePendingTab();
 
   // ---- passages (passage_nav.cpp) ----
   void ShowPassage(int book, int chapter, int fromVerse, int toVerse);
@@ -205,24 +196,6 @@ class TMainForm : public QMainWindow {
   // ---- places read, per page (history_nav.cpp) ----
   void HistoryBackClick();
   void HistoryForwardClick();
-
-  // ---- bookmarks (bookmark_menu.cpp) ----
-  // bookmarks.txt beside the settings store.
-  QString BookmarksFile() const;
-  void AddBookmarkClick();
-  void RenameBookmarkClick();
-  void DeleteBookmarkClick();
-  void OpenBookmark(std::size_t index);
-  void BookmarksMenuShow();
-  TBookmarks Bookmarks;
-  QMenu* BookmarksMenu;
-  QAction* AddBookmarkMenu;
-  QAction* RenameBookmarkMenu;
-  QAction* DeleteBookmarkMenu;
-  // The menu's entries for the bookmarks, made once and reused (hidden when
-  // not needed): an action the menu owns is never deleted while it may be
-  // in use.
-  std::vector<QAction*> BookmarkEntries;
 
   // ---- parallel reading (parallel_view.cpp) ----
   void ParallelMenuShow();
@@ -367,7 +340,6 @@ class TMainForm : public QMainWindow {
   void BuildMenus();         // main_form_build.cpp
   void ConnectCommands();    // main_form_build.cpp
   void BuildReadingCommands();  // reading_commands.cpp
-  void BuildBookmarksMenu();    // bookmark_menu.cpp
   void BuildParallelView();     // parallel_view.cpp
   bool OpenParallelModule(const std::string& file);
   // Before the page's text is shown: in the parallel view, the page's text
@@ -388,13 +360,8 @@ class TMainForm : public QMainWindow {
   // there (parallel_caret.cpp).
   void ParallelCaret(const QTextCursor& cursor, int& row, int& column) const;
   void SetParallelCaret(int row, int column);
-  bool LoadBookmarks();
-  bool SaveBookmarks();
-  bool ChooseBookmark(const std::string& key, std::size_t& index);
   friend class TJumpRecorder;
   void SaveCurrentPage();    // pages.cpp
-  // The kept forms of all open tabs, for the settings store.
-  std::vector<std::string> TabsToKeep();
   // Every setting the store keeps, as its text.
   TStoreKeeper::Values SettingsToKeep();
   TStoreKeeper keeper_;
@@ -451,6 +418,20 @@ class TMainForm : public QMainWindow {
   THistoryPlace CurrentPlace();
   void ShowHistoryPlace(const THistoryPlace& place);
   void ShowCrossRefPlace(const THistoryPlace& place);
+  // The Bookmarks menu; its window side is in bookmark_commands.cpp.
+  TBookmarksMenu* bookmarks_ = nullptr;
+  void BuildBookmarksMenu();
+  void OpenBookmark(const TBookmark& bookmark);
+  bool BookmarksWait() const override;
+  bool PlaceToBookmark(TBookmark& place) const override;
+  // The tabs kept across restarts; the window's side is in restore_tabs.cpp.
+  TKeptTabs* keptTabs_ = nullptr;
+  // The kept forms of all open tabs, for the settings store.
+  std::vector<std::string> TabsToKeep();
+  // Opens a tab for every kept one, each shown when first opened; the
+  // current one is shown now. False (nothing done) when none was kept.
+  bool RestoreKeptTabs();
+  void RestorePendingTab();
 };
 
 // The main window, while one exists.

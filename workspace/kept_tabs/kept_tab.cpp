@@ -216,4 +216,45 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   return true;
 }
 
+std::string KeptLineOf(const TBiblePage& page, const std::string& caption,
+                       const std::string& programFolder) {
+  if (!page.PendingTab.empty()) return page.PendingTab;
+  TKeptTab tab = KeptTabOf(page, caption);
+  if (!tab.ModuleFile.empty() && tab.ModuleFile[0] != '/')
+    tab.ModuleFile = programFolder + tab.ModuleFile;
+  return EncodeKeptTab(tab);
+}
+
+TKeptStart KeptStartOf(const std::vector<std::string>& lines, int current, std::size_t maxTabs) {
+  TKeptStart start;
+  for (std::size_t i = 0; i < lines.size() && start.Tabs.size() < maxTabs; ++i) {
+    TKeptTab tab;
+    // A line the store mangled is left out; the others still come back.
+    if (!DecodeKeptTab(lines[i], tab)) continue;
+    if (static_cast<int>(i) == current) start.Current = static_cast<int>(start.Tabs.size());
+    start.Tabs.push_back(tab);
+    start.Lines.push_back(lines[i]);
+  }
+  return start;
+}
+
+std::uint8_t PageModeOf(TKeptTab::Kind kind) {
+  switch (kind) {
+    case TKeptTab::Results:
+      return pmSearchResults;
+    case TKeptTab::CrossRefs:
+      return pmCrossRefs;
+    case TKeptTab::Text:
+      return pmTextFile;
+    default:
+      return pmPassage;
+  }
+}
+
+void SetPendingPage(TBiblePage& page, const TKeptTab& tab, const std::string& line) {
+  page.ModuleFile = tab.ModuleFile;
+  page.Mode = PageModeOf(tab.What);
+  page.PendingTab = line;
+}
+
 }  // namespace versana

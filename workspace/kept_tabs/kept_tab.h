@@ -4,6 +4,7 @@
 // page survive the store unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,5 +50,30 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption);
 // out of range, so that a hand-edited store never opens a nonsense page.
 std::string EncodeKeptTab(const TKeptTab& tab);
 bool DecodeKeptTab(const std::string& line, TKeptTab& tab);
+
+// The kept form of an open tab that shows `page` under `caption` (UTF-8).
+// A tab not opened since the start is kept as it came; a module path
+// relative to `programFolder` (with its trailing separator) is made whole,
+// as the next run may start in another folder.
+std::string KeptLineOf(const TBiblePage& page, const std::string& caption,
+                       const std::string& programFolder);
+
+// The tabs to bring back from the kept forms a store held: a line that does
+// not decode is left out and the others still come back, at most `maxTabs`
+// of them. `Current` is the place among them of the line `current` named,
+// 0 when that line was left out; `Lines` are the kept forms of `Tabs`.
+struct TKeptStart {
+  std::vector<TKeptTab> Tabs;
+  std::vector<std::string> Lines;
+  int Current = 0;
+};
+TKeptStart KeptStartOf(const std::vector<std::string>& lines, int current, std::size_t maxTabs);
+
+// The page mode a tab of this kind comes back in.
+std::uint8_t PageModeOf(TKeptTab::Kind kind);
+
+// `page` waits for its tab to be opened: its module and mode are the kept
+// tab's, its content is read from `line` when first shown.
+void SetPendingPage(TBiblePage& page, const TKeptTab& tab, const std::string& line);
 
 }  // namespace versana

@@ -1,198 +1,47 @@
-// All open tabs kept across restarts: saved with the settings at exit,
-// brought back at the next start. A tab is shown again only when it is
-// first opened, so a start with many tabs (and searches) stays quick.
-#include <QTimer>
+#include "kept_tabs.h"
 
-#include "Message.h"
-#include "kept_tab.h"
-#include "main_form.h"
-#include "message_box.h"
-#include "shown_path.h"
-#include "qt1251.h"
-#include "tabcontrol.h"
-#include "text_file.h"
+#include <algorithm>
+
+#include "settings_store.h"
+#include "store_lines.h"
 
 namespace versana {
-namespace {
 
-std::uint8_t ModeOf(TKeptTab::Kind kind) {
-  switch (kind) {
-    case TKeptTab::Results:
-      return pmSearchResults;
-    case TKeptTab::CrossRefs:
-      return pmCrossRefs;
-    case TKeptTab::Text:
-      return pmTextFile;
-    default:
-      return pmPassage;
-  }
+TKeptTabs::TKeptTabs(int maxTabs, QObject* parent) : QObject(parent), maxTabs_(maxTabs) {
+  setObjectName("KeptTabs");
 }
 
-}  // namespace
-
-std::vector<std::string> TMainForm::TabsToKeep() {
-  SaveCurrentPage();
-  std::vector<std::string> kept;
-  for (int i = 0; i < MemoPages->count() && i < kMaxPages; ++i) {
-    const TBiblePage& page = *Pages[i];
-    // A tab never opened since the start is kept as it came.
-    if (!page.PendingTab.empty()) {
-      kept.push_back(page.PendingTab);
-      continue;
-    }
-    TKeptTab tab = KeptTabOf(page, MemoPages->tabText(i).toStdString());
-    // The next run may start in another folder.
-    if (!tab.ModuleFile.empty() && tab.ModuleFile[0] != '/')
-      tab.ModuleFile = ProgramFolder + tab.ModuleFile;
-    kept.push_back(EncodeKeptTab(tab));
-  }
-  return kept;
+void TKeptTabs::Load(const TSettingsStore& store) {
+  lines_.clear();
+  current_ = 0;
+  int count = 0;
+  if (!store.TryReadInteger("TabCount", count)) return;
+  for (int i = 1; i <= std::min(count, maxTabs_); ++i)
+    lines_.push_back(store.ReadString("Tab" + std::to_string(i)));
+  store.TryReadInteger("CurrentTab", current_);
 }
 
-bool TMainForm::RestoreKeptTabs() {
-  std::vector<TKeptTab> tabs;
-  std::vector<std::string> lines;
-  int current = 0;
-  for (std::size_t i = 0; i < KeptTabs.size() && tabs.size() < kMaxPages; ++i) {
-    TKeptTab tab;
-    // A line the store mangled is left out; the others still come back.
-    if (!DecodeKeptTab(KeptTabs[i], tab)) continue;
-    if (static_cast<int>(i) == KeptCurrentTab) current = static_cast<int>(tabs.size());
-    tabs.push_back(tab);
-    lines.push_back(KeptTabs[i]);
-  }
-  KeptTabs.clear();
-  if (tabs.empty()) return false;
-  {
-    const QSignalBlocker blocker(MemoPages);
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-      const int index = static_cast<int>(i);
-      if (index >= MemoPages->count()) MemoPages->addTab(QString());
-      MemoPages->setTabText(index, QString::fromStdString(tabs[i].Caption));
-      TBiblePage& page = *Pages[i];
-      page.ModuleFile = tabs[i].ModuleFile;
-      page.Mode = ModeOf(tabs[i].What);
-      page.PendingTab = lines[i];
-      SetTabImage(MemoPages, index, PageModeImage(page.Mode));
-    }
-    MemoPages->setCurrentIndex(current);
-  }
-  CurrentPage = current;
-  if (tabs[static_cast<std::size_t>(current)].What == TKeptTab::Results && !firstPaintDone_) {
-    // A search waits for the window to be seen and for the rest of the
-    // start-up: then it runs as any search does, its progress shown, Esc
-    // at hand and its messages in the interface's language.
-    AfterFirstPaint([this, current] {
-      QTimer::singleShot(0, this, [this, current] {
-        if (CurrentPage == current && !Page().PendingTab.empty() && !Busy) RestorePendingTab();
-      });
-    });
-    return true;
-  }
-  RestorePendingTab();
-  return true;
+TKeptStart TKeptTabs::Take() {
+  TKeptStart start = KeptStartOf(lines_, current_, static_cast<std::size_t>(maxTabs_));
+  lines_.clear();
+  return start;
 }
 
-void TMainForm::ShowCurrentPage() {
-  if (!Page().PendingTab.empty()) {
-    RestorePendingTab();
-    return;
-  }
-  OpenModule(Page().ModuleFile);
-  ShowPageContent(Page().Mode, true);
+void TKeptTabs::Keep(const std::vector<std::string>& tabs, int current,
+                     TStoreKeeper::Values& values) const {
+  values["TabCount"] = std::to_string(tabs.size());
+  values["CurrentTab"] = std::to_string(current);
+  for (std::size_t i = 0; i < tabs.size(); ++i) values["Tab" + std::to_string(i + 1)] = tabs[i];
 }
 
-void TMainForm::RestorePendingTab() {
-  TBiblePage& page = Page();
-  TKeptTab tab;
-  const bool decoded = DecodeKeptTab(page.PendingTab, tab);
-  page.PendingTab.clear();
-  const auto showNotice = [&] {
-    page.Mode = pmPassage;
-    page.Text = NewPageNotice();
-    page.Address.clear();
-    ShowPageContent(pmPassage, false);
-  };
-  if (!decoded) {
-    showNotice();
-    return;
+void TKeptTabs::DropStale(const TStoreKeeper::Values& changed, TSettingsStore& store) const {
+  const auto count = changed.find("TabCount");
+  if (count == changed.end()) return;
+  const int tabs = std::stoi(count->second);
+  for (const std::string& name : store.Names()) {
+    int number = 0;
+    if (IsTabName(name, number) && number > tabs) store.Remove(name);
   }
-  if (tab.What == TKeptTab::Text) {
-    // Text pages are the program's own: no module of their own to open.
-    std::vector<std::string> lines;
-    if (!ReadLines(DefaultFileSystem(), tab.TextFile, lines)) {
-      showNotice();
-      return;
-    }
-    page.Text = JoinWithCrLf(lines);
-    page.TextFile = tab.TextFile;
-    page.Address.clear();
-    ShowPageContent(pmTextFile, false);
-    return;
-  }
-  if (tab.ModuleFile != Bible.ModuleFile || !Bible.IsLoaded) {
-    const std::string before = Bible.ModuleFile;
-    OpenModule(tab.ModuleFile);
-    if (!Bible.IsLoaded && tab.What != TKeptTab::Empty) {
-      // The tab's module is gone: it comes back as a new page of the module
-      // open before, under the new page's caption, and says why.
-      const std::string gone = tab.ModuleFile;
-      ShowWhenLanguageApplied(
-          [gone] { ShowFormattedMessage("KeptTabModuleMissing", ShownPath(gone)); });
-      if (!before.empty() && before != gone) OpenModule(before);
-      page.ModuleFile = Bible.ModuleFile;
-      MemoPages->setTabText(CurrentPage, ToQt(Message("DefaultNewTabPageCaption")));
-      showNotice();
-      return;
-    }
-  }
-  page.ModuleFile = Bible.ModuleFile;
-  page.UseDesiredFont = tab.UseDesiredFont;
-  if (!Bible.IsLoaded || tab.What == TKeptTab::Empty) {
-    showNotice();
-    return;
-  }
-  if (tab.What == TKeptTab::Results) {
-    TPageSearch search;
-    search.Words = tab.SearchWords;
-    search.PhraseSearch = tab.PhraseSearch;
-    search.WholeWords = tab.WholeWords;
-    search.CaseSensitive = tab.CaseSensitive;
-    search.Books = tab.SearchedBooks;
-    search.Address = tab.Address;
-    page.Book = tab.Book;
-    page.Chapter = tab.Chapter;
-    page.Text.clear();
-    const bool wasBusy = Busy;
-    SearchPage(std::move(search));
-    Busy = wasBusy;
-    // Nothing found any more (the module changed since): the tab becomes a
-    // new page rather than an empty one.
-    if (page.Mode != pmSearchResults) showNotice();
-    return;
-  }
-  page.Text.clear();
-  // The module beside the passage comes back with it; one gone is
-  // reported and the passage shown alone.
-  page.ParallelModuleFile = tab.ParallelModuleFile;
-  ShowPassage(tab.Book, tab.Chapter, tab.FromVerse, tab.ToVerse);
-  // A place the module no longer has was reported by ShowPassage.
-  if (page.Text.empty()) {
-    showNotice();
-    return;
-  }
-  if (tab.What == TKeptTab::CrossRefs && page.Mode == pmPassage) {
-    ShowPageContent(pmCrossRefs, false);
-    return;
-  }
-  if (ParallelViewShown()) {
-    SetParallelCaret(tab.CaretLine, tab.CaretColumn);
-  } else {
-    MainMemo->SetCaretLine(tab.CaretLine);
-    MainMemo->SetCaretColumn(tab.CaretColumn);
-  }
-  page.CaretLine = tab.CaretLine;
-  page.CaretColumn = tab.CaretColumn;
 }
 
 }  // namespace versana

@@ -2,6 +2,7 @@
 // written while the reader runs (a second after a change, what changed) and
 // at close.
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ void TMainForm::LoadSettings() {
   // A store with lines that cannot be read is set aside before anything is
   // written, and every value that can be read still is.
   const QString storePath = StorePath(SettingsFile);
+  bookmarks_->SetFolder(QFileInfo(storePath).absolutePath());
   const TStoreCheck check = SetAsideDamagedStore(storePath);
   QTemporaryDir readableCopy;
   std::unique_ptr<TSettingsStore> store;
@@ -149,14 +151,7 @@ void TMainForm::LoadSettings() {
       store->TryReadInteger("LastChapter", LastChapter);
       store->TryReadInteger("LastStartVerse", LastStartVerse);
       store->TryReadInteger("LastFinishVerse", LastFinishVerse);
-      KeptTabs.clear();
-      KeptCurrentTab = 0;
-      int tabCount = 0;
-      if (store->TryReadInteger("TabCount", tabCount)) {
-        for (int i = 1; i <= std::min(tabCount, kMaxPages); ++i)
-          KeptTabs.push_back(store->ReadString("Tab" + std::to_string(i)));
-        store->TryReadInteger("CurrentTab", KeptCurrentTab);
-      }
+      keptTabs_->Load(*store);
     }
     store->TryReadBool("Maximized", Maximized);
     store->TryReadBool("FullScreen", FullScreen);
@@ -273,10 +268,7 @@ TStoreKeeper::Values TMainForm::SettingsToKeep() {
     integer("LastChapter", Bible.CurChapter);
     integer("LastStartVerse", Bible.CurFromVerse);
     integer("LastFinishVerse", Bible.CurToVerse);
-    const std::vector<std::string> tabs = TabsToKeep();
-    integer("TabCount", static_cast<int>(tabs.size()));
-    integer("CurrentTab", CurrentPage);
-    for (std::size_t i = 0; i < tabs.size(); ++i) values["Tab" + std::to_string(i + 1)] = tabs[i];
+    keptTabs_->Keep(TabsToKeep(), CurrentPage, values);
   }
   values["ProgramDirectory"] = ProgramFolder;
   values["LastLanguageFile"] = LastLanguageFile;
@@ -291,15 +283,7 @@ bool TMainForm::SaveSettings() {
   if (!store->OpenForWriting()) return false;
   // Integers are written as their decimal text, as WriteInteger does.
   for (const auto& [name, value] : changed) store->WriteString(name, value);
-  const auto count = changed.find("TabCount");
-  if (count != changed.end()) {
-    // Tabs of a run that had more are no tabs of this one.
-    const int tabs = std::stoi(count->second);
-    for (const std::string& name : store->Names()) {
-      int number = 0;
-      if (IsTabName(name, number) && number > tabs) store->Remove(name);
-    }
-  }
+  keptTabs_->DropStale(changed, *store);
   if (!store->Close()) return false;
   keeper_.Written(changed);
   return true;
