@@ -7,6 +7,7 @@
 #include "kept_tab.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "parallel_view.h"
 #include "shown_path.h"
 #include "qt1251.h"
 #include "tabcontrol.h"
@@ -185,8 +186,8 @@ void TMainForm::RestorePendingTab() {
     ShowPageContent(pmCrossRefs, false);
     return;
   }
-  if (ParallelViewShown()) {
-    SetParallelCaret(tab.CaretLine, tab.CaretColumn);
+  if (parallel_->Shown()) {
+    parallel_->SetCaret(tab.CaretLine, tab.CaretColumn);
   } else {
     MainMemo->SetCaretLine(tab.CaretLine);
     MainMemo->SetCaretColumn(tab.CaretColumn);
