@@ -9,6 +9,7 @@
 
 #include "Message.h"
 #include "config.h"
+#include "parallel_view.h"
 #include "qt1251.h"
 #include "qt_translation.h"
 #include "reader_fixture.h"
@@ -251,11 +252,12 @@ TEST_F(LanguageTest, PageTextsOfTheProgramAndTheMenuMarkFollowTheLanguage) {
   form_->AddWindowButtonClick();
   form_->ShowPassage(2, 1, 1, kWholeChapter);
   form_->PickParallelModule(Folder() + "second/versana.ini");
-  ASSERT_TRUE(form_->ParallelViewShown());
-  EXPECT_EQ(Utf(form_->ParallelMemo->Text()), "В модуле Пример second нет такой книги.");
+  ASSERT_TRUE(form_->findChild<TParallelView*>()->Shown());
+  const TColorMemo* parallelMemo = form_->findChild<TColorMemo*>("ParallelMemo");
+  EXPECT_EQ(Utf(parallelMemo->Text()), "В модуле Пример second нет такой книги.");
 
   Item("English")->trigger();
-  EXPECT_EQ(Utf(form_->ParallelMemo->Text()), "Пример second has no such book.");
+  EXPECT_EQ(Utf(parallelMemo->Text()), "Пример second has no such book.");
   EXPECT_EQ(marked(), std::vector<std::string>{"English"});
   form_->SwitchToPage(1);
   EXPECT_EQ(Utf(form_->MainMemo->Text()), english);

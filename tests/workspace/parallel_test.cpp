@@ -17,6 +17,12 @@
 namespace versana {
 namespace {
 
+// The view's widgets, by the names the language files give them.
+TColorMemo* ParallelMemo(const TMainForm& form) {
+  return form.findChild<TColorMemo*>("ParallelMemo");
+}
+QMenu* ParallelMenu(const TMainForm& form) { return form.findChild<QMenu*>("ParallelMenu"); }
+
 class ParallelTest : public ReaderTest {
  protected:
   void SetUp() override {
@@ -77,7 +83,7 @@ class ParallelTest : public ReaderTest {
       return kept;
     };
     return {verses(form_->MainMemo),
-            form_->ParallelMemo->isVisible() ? verses(form_->ParallelMemo)
+            ParallelMemo(*form_)->isVisible() ? verses(ParallelMemo(*form_))
                                              : std::vector<std::string>{}};
   }
   // The display line each block that starts with "v " (a verse) begins on.
@@ -99,9 +105,9 @@ class ParallelTest : public ReaderTest {
 
 TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
   form_->ShowPassage(1, 2, 1, kWholeChapter);
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   form_->PickParallelModule(second_);
-  ASSERT_TRUE(form_->ParallelMemo->isVisible());
+  ASSERT_TRUE(ParallelMemo(*form_)->isVisible());
   EXPECT_EQ(form_->Page().ParallelModuleFile, second_);
   const View seen = Seen();
   EXPECT_EQ(seen.first, (std::vector<std::string>{"1 Book 1 chapter 2 verse 1",
@@ -114,7 +120,7 @@ TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
   // below it, and every verse of both starts on the same line.
   QCoreApplication::processEvents();
   const auto first = VerseLines(form_->MainMemo);
-  const auto second = VerseLines(form_->ParallelMemo);
+  const auto second = VerseLines(ParallelMemo(*form_));
   ASSERT_EQ(first.size(), 3u);
   ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(first.at("1"), second.at("1"));
@@ -122,14 +128,14 @@ TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
   EXPECT_GT(first.at("3"), first.at("2") + 1);
   // Scrolling one scrolls the other.
   form_->MainMemo->verticalScrollBar()->setValue(2);
-  EXPECT_EQ(form_->ParallelMemo->verticalScrollBar()->value(),
+  EXPECT_EQ(ParallelMemo(*form_)->verticalScrollBar()->value(),
             form_->MainMemo->verticalScrollBar()->value());
   // Narrower: laid out and aligned again.
   form_->resize(450, 500);
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   const auto narrowFirst = VerseLines(form_->MainMemo);
-  const auto narrowSecond = VerseLines(form_->ParallelMemo);
+  const auto narrowSecond = VerseLines(ParallelMemo(*form_));
   EXPECT_EQ(narrowFirst.at("2"), narrowSecond.at("2"));
   EXPECT_GT(narrowFirst.at("3"), first.at("3"));
   // Copying with the reference sees the verses, not the aligning lines.
@@ -163,7 +169,7 @@ TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {
                                                     "3 Book 2 chapter 2 verse 3", "(Ex2:2,3)"}));
   // Another tab shows its own module alone; coming back shows both again.
   Press(Qt::Key_T, Qt::ControlModifier);
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   TypeReference("Быт 1");
   EXPECT_TRUE(Seen().second.empty());
   form_->MemoPages->setCurrentIndex(0);
@@ -194,7 +200,7 @@ TEST_F(ParallelTest, TheSecondModuleComesBackWithItsTabAfterARestart) {
   form_->resize(700, 500);
   TakeMessages();
   EXPECT_EQ(form_->Page().ParallelModuleFile, second_);
-  EXPECT_TRUE(form_->ParallelMemo->isVisible());
+  EXPECT_TRUE(ParallelMemo(*form_)->isVisible());
   EXPECT_EQ(Seen(), both);
   form_->MemoPages->setCurrentIndex(1);
   EXPECT_TRUE(Seen().second.empty());
@@ -212,7 +218,7 @@ TEST_F(ParallelTest, ANewTabDoesNotInheritAClosedTabsSecondModule) {
   Press(Qt::Key_W, Qt::ControlModifier);
   ASSERT_EQ(form_->MemoPages->count(), 1);
   Press(Qt::Key_T, Qt::ControlModifier);
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
   EXPECT_EQ(form_->MainMemo->Text(), NewPageNotice());
 }
@@ -225,15 +231,15 @@ TEST_F(ParallelTest, EscOrTheSameCommandLeavesTheView) {
   ASSERT_FALSE(both.second.empty());
   form_->MainMemo->setFocus();
   Press(Qt::Key_Escape);
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
   EXPECT_EQ(Seen(), alone);
   Press(Qt::Key_Left, Qt::AltModifier);  // leaving is a step of the history
   EXPECT_EQ(Seen(), both);
   // The menu's entry of the module shown beside is checked; it leaves too.
-  form_->ParallelMenuShow();
+  emit ParallelMenu(*form_)->aboutToShow();
   QAction* checked = nullptr;
-  for (QAction* action : form_->ParallelMenu->actions())
+  for (QAction* action : ParallelMenu(*form_)->actions())
     if (action->isChecked()) checked = action;
   ASSERT_NE(checked, nullptr);
   EXPECT_EQ(checked->text().toStdString(), "Пример second");
@@ -255,13 +261,13 @@ TEST_F(ParallelTest, ABookTheSecondModuleLacksAndOtherPagesShowANoteOrNothing) {
   TypeReference("?verse");
   TakeMessages();
   EXPECT_EQ(form_->Page().Mode, pmSearchResults);
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Seen(), seen);
   // A second module that cannot be opened is reported and left.
   form_->PickParallelModule(Folder() + "missing/versana.ini");
   EXPECT_EQ(TakeMessages().size(), 1u);
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   EXPECT_TRUE(form_->Page().ParallelModuleFile.empty());
 }
 
@@ -282,7 +288,7 @@ TEST_F(ParallelTest, ARestartComesBackAtTheVerseLeft) {
   form_->resize(700, 500);
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
-  ASSERT_TRUE(form_->ParallelMemo->isVisible());
+  ASSERT_TRUE(ParallelMemo(*form_)->isVisible());
   const QTextCursor caret = form_->MainMemo->textCursor();
   EXPECT_TRUE(caret.block().text().startsWith("3 Book")) << caret.block().text().toStdString();
   EXPECT_EQ(caret.positionInBlock(), 3);
@@ -313,11 +319,11 @@ TEST_F(ParallelTest, EveryMenuOpensTwiceInEveryState) {
   // The menu, opened twice, lists the other modules and then its one
   // command, which still works.
   QStringList names;
-  for (QAction* action : form_->ParallelMenu->actions())
+  for (QAction* action : ParallelMenu(*form_)->actions())
     if (!action->isSeparator()) names << action->objectName();
   EXPECT_EQ(names, (QStringList{QString(), "LeaveParallelMenu"}));
-  form_->LeaveParallelMenu->trigger();
-  EXPECT_FALSE(form_->ParallelMemo->isVisible());
+  form_->findChild<QAction*>("LeaveParallelMenu")->trigger();
+  EXPECT_FALSE(ParallelMemo(*form_)->isVisible());
   TypeReference("?verse");
   TakeMessages();
   openAll("results");
@@ -341,9 +347,9 @@ TEST_F(ParallelTest, TheFontChangesBothTextsAndTheVersesStayLevel) {
   const auto level = [this](const std::string& step) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(form_->ParallelMemo->font(), form_->MainMemo->font()) << step;
+    EXPECT_EQ(ParallelMemo(*form_)->font(), form_->MainMemo->font()) << step;
     const auto first = VerseLines(form_->MainMemo);
-    const auto second = VerseLines(form_->ParallelMemo);
+    const auto second = VerseLines(ParallelMemo(*form_));
     ASSERT_EQ(second.size(), 2u) << step;
     EXPECT_EQ(first.at("1"), second.at("1")) << step;
     EXPECT_EQ(first.at("2"), second.at("2")) << step;
@@ -355,12 +361,12 @@ TEST_F(ParallelTest, TheFontChangesBothTextsAndTheVersesStayLevel) {
   Press(Qt::Key_Plus);
   EXPECT_EQ(form_->MainMemo->font().pointSize(), size + 1);
   level("plus in the first text");
-  form_->ParallelMemo->setFocus();
+  ParallelMemo(*form_)->setFocus();
   Press(Qt::Key_Plus);
   Press(Qt::Key_Plus);
   Press(Qt::Key_Minus);
   EXPECT_EQ(form_->MainMemo->font().pointSize(), size + 2);
-  EXPECT_EQ(form_->focusWidget(), form_->ParallelMemo);
+  EXPECT_EQ(form_->focusWidget(), ParallelMemo(*form_));
   level("plus and minus in the second text");
   QTimer::singleShot(0, &config, [&config, size] {
     config.Values.MemoFont.setPointSize(size + 9);
@@ -369,7 +375,7 @@ TEST_F(ParallelTest, TheFontChangesBothTextsAndTheVersesStayLevel) {
   });
   form_->ConfigButtonClick();
   EXPECT_EQ(form_->MainMemo->font().pointSize(), size + 9);
-  EXPECT_EQ(form_->ParallelMemo->TextColor(), TColor{0x123456});
+  EXPECT_EQ(ParallelMemo(*form_)->TextColor(), TColor{0x123456});
   level("the settings dialog");
   form_->resize(450, 500);
   level("narrower");
@@ -431,7 +437,7 @@ TEST_F(ParallelScrollTest, TheKeysScrollBothTextsInEitherOne) {
       {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},
       {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
   };
-  for (TColorMemo* memo : {form_->MainMemo, form_->ParallelMemo}) {
+  for (TColorMemo* memo : {form_->MainMemo, ParallelMemo(*form_)}) {
     const std::string in = memo == form_->MainMemo ? "first text: " : "second text: ";
     memo->setFocus();
     for (const Step& step : steps) {
@@ -441,18 +447,18 @@ TEST_F(ParallelScrollTest, TheKeysScrollBothTextsInEitherOne) {
       const std::map<int, int> first = InView(form_->MainMemo);
       EXPECT_NE(memo->verticalScrollBar()->value(), before) << in << step.what;
       EXPECT_FALSE(first.empty()) << in << step.what;
-      EXPECT_EQ(first, InView(form_->ParallelMemo)) << in << step.what;
+      EXPECT_EQ(first, InView(ParallelMemo(*form_))) << in << step.what;
     }
     // The arrows move the caret down out of view, and the view with it.
     for (int i = 0; i < 40; ++i) QTest::keyClick(form_->windowHandle(), Qt::Key_Down);
     QCoreApplication::processEvents();
     EXPECT_GT(memo->verticalScrollBar()->value(), 0) << in << "Down";
-    EXPECT_EQ(InView(form_->MainMemo), InView(form_->ParallelMemo)) << in << "Down";
+    EXPECT_EQ(InView(form_->MainMemo), InView(ParallelMemo(*form_))) << in << "Down";
     // Ctrl+End shows the last verse in both.
     QTest::keyClick(form_->windowHandle(), Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(InView(form_->MainMemo).count(80), 1u) << in << "the end";
-    EXPECT_EQ(InView(form_->MainMemo), InView(form_->ParallelMemo)) << in << "the end";
+    EXPECT_EQ(InView(form_->MainMemo), InView(ParallelMemo(*form_))) << in << "the end";
     QTest::keyClick(form_->windowHandle(), Qt::Key_Home, Qt::ControlModifier);
   }
 }
@@ -482,7 +488,7 @@ TEST_F(ParallelTest, CopyingTakesTheTextThatHasTheFocus) {
     form_->ShowPassage(1, c.chapter, 1, kWholeChapter);
     if (form_->Page().ParallelModuleFile.empty()) form_->PickParallelModule(second_);
     QCoreApplication::processEvents();
-    TColorMemo* memo = c.second ? form_->ParallelMemo : form_->MainMemo;
+    TColorMemo* memo = c.second ? ParallelMemo(*form_) : form_->MainMemo;
     const QString text = memo->toPlainText();
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(text.indexOf(QString::fromUtf8(c.from)));
@@ -508,7 +514,7 @@ TEST_F(ParallelTest, CopyingTakesTheTextThatHasTheFocus) {
   }
   // The second module's note is no verse: nothing to copy with a reference.
   TypeReference("Лев 1");
-  form_->ParallelMemo->setFocus();
+  ParallelMemo(*form_)->setFocus();
   clipboard->setText("before");
   form_->CopyWithReferenceClick();
   EXPECT_EQ(clipboard->text(), "before");

@@ -13,6 +13,7 @@
 #include "language_keys.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "parallel_view.h"
 #include "qt1251.h"
 #include "qt_translation.h"
 #include "shown_path.h"
@@ -115,7 +116,7 @@ void TMainForm::ApplyLanguage(const std::string& path) {
   }
   // The parallel view's note about a book or chapter the second module
   // lacks is the program's text too.
-  if (ParallelViewShown() && parallelIsNote_) ShowPageContent(pmPassage, false);
+  if (parallel_->Shown() && parallel_->ShowsNote()) ShowPageContent(pmPassage, false);
   LastLanguageFile = path;
   MarkLanguageInForce(*LangMenu, path);
   // Qt's own texts follow; a language file without a code leaves them English.

@@ -16,6 +16,7 @@
 #include "module_font.h"
 #include "module_list.h"
 #include "page_histories.h"
+#include "parallel_view.h"
 #include "program_folder.h"
 #include "qt1251.h"
 #include "shown_path.h"
@@ -211,9 +212,9 @@ FocusPlace TMainForm::CurrentFocusPlace() const {
   const QWidget* focus = focusWidget();
   if (focus == AddressEdit) return FocusPlace::AddressEdit;
   // The parallel view's second text is read as the main one is.
-  for (const TColorMemo* memo : {MainMemo, ParallelMemo})
-    if (focus == memo || (focus != nullptr && memo->isAncestorOf(focus)))
-      return FocusPlace::MainMemo;
+  if (focus == MainMemo || (focus != nullptr && MainMemo->isAncestorOf(focus)) ||
+      parallel_->Contains(focus))
+    return FocusPlace::MainMemo;
   return FocusPlace::Other;
 }
 
@@ -295,7 +296,7 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
   // Esc leaves the parallel view, unless it stops a search or empties the
   // address line.
   if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && focus != AddressEdit &&
-      !Bible.Searching && ParallelViewShown()) {
+      !Bible.Searching && parallel_->Shown()) {
     LeaveParallelView();
     return true;
   }
@@ -373,7 +374,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     default:
-      return ParallelMemoResized(watched, event);
+      return false;
   }
 }
 

@@ -42,11 +42,13 @@
 #include "bookmarks_menu.h"
 #include "kept_tabs.h"
 #include "page_history.h"
+#include "parallel_host.h"
 #include "store_keeper.h"
 
 namespace versana {
 
 class TPageHistories;
+class TParallelView;
 class TSplitterBar;
 
 constexpr int kMaxPages = 20;
@@ -62,7 +64,7 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 // The picture a tab shows for a page mode (ImageList1's index), or -1.
 int PageModeImage(std::uint8_t mode);
 
-class TMainForm : public QMainWindow, private TBookmarksHost {
+class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelViewHost {
   Q_OBJECT
 
  public:
@@ -197,21 +199,11 @@ class TMainForm : public QMainWindow, private TBookmarksHost {
   void HistoryBackClick();
   void HistoryForwardClick();
 
-  // ---- parallel reading (parallel_view.cpp) ----
-  void ParallelMenuShow();
+  // ---- parallel reading (parallel_commands.cpp) ----
   // Shows the passage page's chapter beside the same chapter of the module
   // at `file`; LeaveParallelView shows it alone again.
   void PickParallelModule(const std::string& file);
   void LeaveParallelView();
-  bool ParallelViewShown() const;
-  // Keeps each verse of the two texts on the same display line.
-  void AlignParallelMemos();
-  TBible ParallelBible;  // the second module, opened when first needed
-  QMenu* ParallelMenu;
-  QAction* LeaveParallelMenu;
-  QToolButton* ParallelButton;
-  TColorMemo* ParallelMemo;
-  QWidget* MemoSplitter;
 
   // ---- module picker and settings dialog ----
   void PickBibleButtonClick();
@@ -340,26 +332,6 @@ class TMainForm : public QMainWindow, private TBookmarksHost {
   void BuildMenus();         // main_form_build.cpp
   void ConnectCommands();    // main_form_build.cpp
   void BuildReadingCommands();  // reading_commands.cpp
-  void BuildParallelView();     // parallel_view.cpp
-  bool OpenParallelModule(const std::string& file);
-  // Before the page's text is shown: in the parallel view, the page's text
-  // and the second one from both modules; after it: the second text.
-  void PrepareParallelText();
-  void ShowParallelText();
-  bool ParallelMemoResized(QObject* watched, QEvent* event);
-  // A selection of the main text (memo 0) or the second (1) in the
-  // parallel view as it falls in that text without the aligning empty lines.
-  void ParallelSelection(int memo, int& start, int& length) const;
-  // Aligns the rows down to a little below what is in view; false when
-  // there was nothing to align.
-  bool AlignVisibleRows();
-  // `from` was scrolled, by whatever means: `to` follows.
-  void ScrollTogether(TColorMemo* from, TColorMemo* to);
-  // A place in the parallel view's first text (the caret) as a row of it
-  // without padding and a column in that row, and the caret put back
-  // there (parallel_caret.cpp).
-  void ParallelCaret(const QTextCursor& cursor, int& row, int& column) const;
-  void SetParallelCaret(int row, int column);
   friend class TJumpRecorder;
   void SaveCurrentPage();    // pages.cpp
   // Every setting the store keeps, as its text.
@@ -394,22 +366,6 @@ class TMainForm : public QMainWindow, private TBookmarksHost {
   // the window is normal; (0, 0) until it has been seen so (settings.cpp).
   QPoint normalFrameOffset_;
   bool closed_ = false;
-  // The parallel view's texts before alignment, and its verse rows.
-  std::string parallelFirst_;
-  std::string parallelText_;
-  bool parallelIsNote_ = false;
-  int parallelRows_ = 0;
-  int parallelFirstVerse_ = 0;  // the verse of the first row
-  int parallelSecondBook_ = 0;  // the second module's book shown
-  // Empty lines after each row of the main text and of the second.
-  std::array<std::vector<int>, 2> parallelPadding_;
-  // Rows aligned so far, the display lines they take, and the block of
-  // each memo where the next row begins.
-  int alignedRows_ = 0;
-  int alignedLines_ = 0;
-  std::array<int, 2> nextBlocks_{};
-  bool syncingScroll_ = false;
-  bool alignQueued_ = false;
 
   // ---- feature components ----
   // The places each tab has read, and the commands that walk them.
@@ -432,6 +388,15 @@ class TMainForm : public QMainWindow, private TBookmarksHost {
   // current one is shown now. False (nothing done) when none was kept.
   bool RestoreKeptTabs();
   void RestorePendingTab();
+  // The second module beside a passage page (parallel_commands.cpp).
+  std::unique_ptr<TParallelView> parallel_;
+  void BuildParallelView();
+  TBiblePage& ShownPage() override { return Page(); }
+  const TBible& MainModule() const override { return Bible; }
+  const std::string& ModuleProgramFolder() const override { return ProgramFolder; }
+  void ShowWhenReady(std::function<void()> show) override {
+    ShowWhenLanguageApplied(std::move(show));
+  }
 };
 
 // The main window, while one exists.

@@ -2,7 +2,6 @@
 // are control names are placeholders the language file replaces.
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "jump_recorder.h"
@@ -84,12 +83,9 @@ void TMainForm::BuildControls() {
   Splitter->hide();
   row->addWidget(Splitter);
 
-  // The main text, and the second module's beside it in the parallel view.
-  auto* memoSplitter = new QSplitter(Qt::Horizontal, MainPanel);
-  memoSplitter->setObjectName("MemoSplitter");
-  memoSplitter->setChildrenCollapsible(false);
-  MemoSplitter = memoSplitter;
-  MainMemo = new TColorMemo(memoSplitter);
+  // The main text; the parallel view puts it in a splitter beside the
+  // second module's (BuildParallelView).
+  MainMemo = new TColorMemo(MainPanel);
   MainMemo->setObjectName("MainMemo");
   MainMemo->setReadOnly(true);
   MainMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -106,8 +102,7 @@ void TMainForm::BuildControls() {
   hotSpot.Active = false;
   MainMemo->SetHotSpot(hotSpot);
   MainMemo->ColorRules().Clear();
-  memoSplitter->addWidget(MainMemo);
-  row->addWidget(memoSplitter, 1);
+  row->addWidget(MainMemo, 1);
 
   ResultsListBox = new TResultsListBox(MainPanel);
   ResultsListBox->setObjectName("ResultsListBox");

@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "page_histories.h"
 #include "parallel_text.h"
+#include "parallel_view.h"
 #include "verse_copy.h"
 
 namespace versana {
@@ -72,8 +73,8 @@ void TMainForm::FullScreenMenuClick() {
 
 void TMainForm::CopySelection() {
   // In the parallel view, the text the reader is in.
-  const TColorMemo* memo =
-      ParallelViewShown() && focusWidget() == ParallelMemo ? ParallelMemo : MainMemo;
+  const TColorMemo* second = parallel_->FocusedSecondText(focusWidget());
+  const TColorMemo* memo = second != nullptr ? second : MainMemo;
   if (memo->SelLength() > 0)
     QGuiApplication::clipboard()->setText(ClipboardText(memo->SelText(), memo->TextCodePage()));
 }
@@ -100,21 +101,8 @@ void TMainForm::CopyWithReferenceClick() {
       for (const int row : rows) codes.push_back(ResultsListBox->EntryCode(row));
       text = FoundVersesWithReference(Bible, codes);
     }
-  } else if (page.Mode == pmPassage && ParallelViewShown()) {
-    // One line a verse there, with empty lines that align the two texts.
-    const bool second = focusWidget() == ParallelMemo;
-    if (second && parallelIsNote_) return;
-    TColorMemo* memo = second ? ParallelMemo : MainMemo;
-    int start = memo->SelStart();
-    int length = memo->SelLength();
-    ParallelSelection(second ? 1 : 0, start, length);
-    const TBible& bible = second ? ParallelBible : Bible;
-    const int book = second ? parallelSecondBook_ : page.Book;
-    if (book < 1 || book > kMaxBooks) return;
-    text = ColumnVersesWithReference(second ? parallelText_ : parallelFirst_, parallelFirstVerse_,
-                                     page.Chapter, start, length, bible.ShowVerseNumbers,
-                                     bible.FirstShortName[book], bible.BibleShortName);
-    codePage = &memo->TextCodePage();
+  } else if (page.Mode == pmPassage && parallel_->Shown()) {
+    text = parallel_->VersesWithReference(focusWidget(), codePage);
   } else if (page.Mode == pmPassage) {
     text = VersesWithReference(MainMemo->Text(), MainMemo->SelStart(), MainMemo->SelLength(),
                                Bible.ParagraphSkips, Bible.ShowVerseNumbers,

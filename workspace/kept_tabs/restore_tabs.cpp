@@ -8,6 +8,7 @@
 #include "kept_tabs.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "parallel_view.h"
 #include "shown_path.h"
 #include "qt1251.h"
 #include "tabcontrol.h"
@@ -147,8 +148,8 @@ void TMainForm::RestorePendingTab() {
     ShowPageContent(pmCrossRefs, false);
     return;
   }
-  if (ParallelViewShown()) {
-    SetParallelCaret(tab.CaretLine, tab.CaretColumn);
+  if (parallel_->Shown()) {
+    parallel_->SetCaret(tab.CaretLine, tab.CaretColumn);
   } else {
     MainMemo->SetCaretLine(tab.CaretLine);
     MainMemo->SetCaretColumn(tab.CaretColumn);

@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "message_box.h"
 #include "page_histories.h"
+#include "parallel_view.h"
 #include "qt1251.h"
 #include "splitter_bar.h"
 #include "tabcontrol.h"
@@ -38,15 +39,7 @@ void TMainForm::SaveCurrentPage() {
   TBiblePage& page = Page();
   page.CaretColumn = MainMemo->GetCaretColumn();
   page.CaretLine = MainMemo->GetCaretLine();
-  if (ParallelViewShown()) {
-    // Display lines move with the aligning empty lines and the width: the
-    // parallel view keeps its verse instead; the one in view when the
-    // wheel has scrolled the caret out of it.
-    QTextCursor caret = MainMemo->textCursor();
-    if (!MainMemo->viewport()->rect().intersects(MainMemo->cursorRect(caret)))
-      caret = MainMemo->cursorForPosition(QPoint(0, 0));
-    ParallelCaret(caret, page.CaretLine, page.CaretColumn);
-  }
+  if (parallel_->Shown()) parallel_->Caret(page.CaretLine, page.CaretColumn);
   // The results list shows the page's own entries: nothing to copy back.
   page.Text = MainMemo->Text();
   page.ModuleFile = Bible.ModuleFile;
@@ -55,7 +48,7 @@ void TMainForm::SaveCurrentPage() {
 void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   TBiblePage& page = Page();
   page.Mode = mode;
-  if (ParallelViewShown()) PrepareParallelText();
+  parallel_->PrepareText();
   const int image = PageModeImage(mode);
   if (image >= 0) SetTabImage(MemoPages, CurrentPage, image);
   if (applyFont) {
@@ -90,13 +83,13 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   MainMemo->SetCaretLine(0);
   MainMemo->SetCaretColumn(0);
   ApplyHighlightRules();
-  ShowParallelText();
+  parallel_->ShowText();
   histories_->ShowCommandsOf(CurrentPage);
   switch (mode) {
     case pmPassage:
     case pmTextFile:
-      if (mode == pmPassage && ParallelViewShown()) {
-        SetParallelCaret(page.CaretLine, page.CaretColumn);
+      if (mode == pmPassage && parallel_->Shown()) {
+        parallel_->SetCaret(page.CaretLine, page.CaretColumn);
       } else {
         MainMemo->SetCaretLine(page.CaretLine);
         MainMemo->SetCaretColumn(page.CaretColumn);

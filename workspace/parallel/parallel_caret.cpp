@@ -4,16 +4,27 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "main_form.h"
+#include "ColMemo.h"
+#include "parallel_view.h"
 
 namespace versana {
 
-void TMainForm::ParallelCaret(const QTextCursor& cursor, int& row, int& column) const {
+void TParallelView::Caret(int& row, int& column) const {
+  // Display lines move with the aligning empty lines and the width: the
+  // parallel view keeps its verse instead; the one in view when the wheel
+  // has scrolled the caret out of it.
+  QTextCursor caret = mainMemo_->textCursor();
+  if (!mainMemo_->viewport()->rect().intersects(mainMemo_->cursorRect(caret)))
+    caret = mainMemo_->cursorForPosition(QPoint(0, 0));
+  CaretOf(caret, row, column);
+}
+
+void TParallelView::CaretOf(const QTextCursor& cursor, int& row, int& column) const {
   const int block = cursor.blockNumber();
-  const std::vector<int>& padding = parallelPadding_[0];  // the first text's
+  const std::vector<int>& padding = padding_[0];  // the first text's
   int start = 0;  // the block where `row` begins
   row = 0;
-  while (row < parallelRows_) {
+  while (row < rows_) {
     const std::size_t index = static_cast<std::size_t>(row);
     const int span = 1 + (index < padding.size() ? padding[index] : 0);
     if (block < start + span) break;
@@ -21,38 +32,38 @@ void TMainForm::ParallelCaret(const QTextCursor& cursor, int& row, int& column) 
     ++row;
   }
   // The lines after the rows (the reference) have no padding.
-  if (row == parallelRows_) row += block - start;
+  if (row == rows_) row += block - start;
   // On an aligning empty line: the start of the verse it follows.
-  column = block == start || row >= parallelRows_ ? cursor.positionInBlock() : 0;
+  column = block == start || row >= rows_ ? cursor.positionInBlock() : 0;
 }
 
-void TMainForm::SetParallelCaret(int row, int column) {
+void TParallelView::SetCaret(int row, int column) {
   const auto blockOfRow = [this, row] {
-    const std::vector<int>& padding = parallelPadding_[0];
+    const std::vector<int>& padding = padding_[0];
     int block = row;
     for (int i = 0; i < row && i < static_cast<int>(padding.size()); ++i)
       block += padding[static_cast<std::size_t>(i)];
-    return MainMemo->document()->findBlockByNumber(block);
+    return mainMemo_->document()->findBlockByNumber(block);
   };
   const auto put = [this](const QTextBlock& block, int column) {
     if (!block.isValid()) return;
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + std::min(std::max(column, 0), block.length() - 1));
-    MainMemo->setTextCursor(cursor);
-    MainMemo->ensureCursorVisible();
+    mainMemo_->setTextCursor(cursor);
+    mainMemo_->ensureCursorVisible();
   };
   // Rows are aligned as they come into view: the view goes down until the
   // row is aligned, so that the padding before it is all known.
-  while (alignedRows_ <= row && alignedRows_ < parallelRows_ && ParallelMemo->isVisible()) {
+  while (alignedRows_ <= row && alignedRows_ < rows_ && memo_->isVisible()) {
     const int before = alignedRows_;
     put(blockOfRow(), 0);
     AlignVisibleRows();
     if (alignedRows_ == before) break;
   }
   QTextBlock block = blockOfRow();
-  if (!block.isValid()) block = MainMemo->document()->lastBlock();
+  if (!block.isValid()) block = mainMemo_->document()->lastBlock();
   put(block, column);
-  ParallelMemo->verticalScrollBar()->setValue(MainMemo->verticalScrollBar()->value());
+  memo_->verticalScrollBar()->setValue(mainMemo_->verticalScrollBar()->value());
 }
 
 }  // namespace versana

@@ -1,20 +1,27 @@
 // Parallel reading: the chapter of a passage page beside the same chapter
 // of a second module, verse level with verse, scrolling together.
-#include <QActionGroup>
+#include "parallel_view.h"
+
+#include <QBoxLayout>
 #include <QEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 
+#include "ColMemo.h"
 #include "Message.h"
 #include "all_modules.h"
-#include "jump_recorder.h"
-#include "main_form.h"
+#include "bible_page.h"
+#include "icons.h"
 #include "message_box.h"
-#include "shown_path.h"
 #include "parallel_text.h"
 #include "qt1251.h"
+#include "shown_path.h"
 #include "user_folders.h"
 
 namespace versana {
@@ -29,19 +36,40 @@ void TakeLookOf(const TColorMemo& main, TColorMemo& second) {
   second.SetBackgroundColor(main.BackgroundColor());
 }
 
+// The splitter that holds `memo` and the second text, in the place `memo`
+// had in its panel's layout.
+QSplitter* SplitterAround(TColorMemo& memo) {
+  QWidget* panel = memo.parentWidget();
+  auto* splitter = new QSplitter(Qt::Horizontal, panel);
+  splitter->setObjectName("MemoSplitter");
+  splitter->setChildrenCollapsible(false);
+  if (panel != nullptr && panel->layout() != nullptr)
+    delete panel->layout()->replaceWidget(&memo, splitter);
+  splitter->addWidget(&memo);
+  return splitter;
+}
+
 }  // namespace
 
-void TMainForm::BuildParallelView() {
-  ParallelMemo = new TColorMemo(MemoSplitter);
-  ParallelMemo->setObjectName("ParallelMemo");
-  ParallelMemo->setReadOnly(true);
-  ParallelMemo->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                        Qt::TextSelectableByKeyboard);
-  ParallelMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  TakeLookOf(*MainMemo, *ParallelMemo);
-  ParallelMemo->SetHotSpot(MainMemo->HotSpot());
-  ParallelMemo->hide();
-  static_cast<QSplitter*>(MemoSplitter)->addWidget(ParallelMemo);
+TParallelView::TParallelView(TParallelViewHost& host, const TParallelViewPlaces& places,
+                             QWidget* window)
+    : QObject(window), host_(host), mainMemo_(places.MainMemo) {
+  setObjectName("ParallelView");
+  splitter_ = SplitterAround(*mainMemo_);
+  memo_ = new TColorMemo(splitter_);
+  memo_->setObjectName("ParallelMemo");
+  memo_->setReadOnly(true);
+  memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  TakeLookOf(*mainMemo_, *memo_);
+  memo_->SetHotSpot(mainMemo_->HotSpot());
+  memo_->hide();
+  splitter_->addWidget(memo_);
+  // Whatever sets the main text's font or colours (the font keys, the
+  // settings dialog, a module's own font) and whatever resizes either text
+  // reaches the view here.
+  mainMemo_->installEventFilter(this);
+  memo_->installEventFilter(this);
 
   // Either text scrolled scrolls the other to the same line: the verses
   // take the same lines in both. The scroll bar tells only of its own
@@ -54,39 +82,62 @@ void TMainForm::BuildParallelView() {
       if (dy != 0) ScrollTogether(from, to);
     });
   };
-  follow(MainMemo, ParallelMemo);
-  follow(ParallelMemo, MainMemo);
+  follow(mainMemo_, memo_);
+  follow(memo_, mainMemo_);
 
-  ParallelMenu = new QMenu(QStringLiteral("ParallelMenu"), this);
-  ParallelMenu->setObjectName("ParallelMenu");
-  ActionMenu->insertMenu(ConfigMenu, ParallelMenu);
-  // Held by the window, not the menu: the menu is emptied, and what it owns
+  menu_ = new QMenu(QStringLiteral("ParallelMenu"), window);
+  menu_->setObjectName("ParallelMenu");
+  places.Menu->insertMenu(places.MenuBefore, menu_);
+  // Held by the view, not the menu: the menu is emptied, and what it owns
   // deleted, every time it is built anew.
-  LeaveParallelMenu = new QAction(QStringLiteral("LeaveParallelMenu"), this);
-  LeaveParallelMenu->setObjectName("LeaveParallelMenu");
-  connect(ParallelMenu, &QMenu::aboutToShow, this, &TMainForm::ParallelMenuShow);
-  connect(LeaveParallelMenu, &QAction::triggered, this, &TMainForm::LeaveParallelView);
+  leave_ = new QAction(QStringLiteral("LeaveParallelMenu"), this);
+  leave_->setObjectName("LeaveParallelMenu");
+  connect(menu_, &QMenu::aboutToShow, this, &TParallelView::FillMenu);
+  connect(leave_, &QAction::triggered, this, &TParallelView::LeaveAsked);
 
-  ParallelButton = new QToolButton(Toolbar);
-  ParallelButton->setObjectName("ParallelButton");
-  ParallelButton->setIcon(CommandIcon(pxParallel));
-  ParallelButton->setAutoRaise(true);
-  ParallelButton->setFocusPolicy(Qt::NoFocus);
-  ParallelButton->setMenu(ParallelMenu);
-  ParallelButton->setPopupMode(QToolButton::InstantPopup);
-  for (QAction* action : Toolbar->actions()) {
-    if (Toolbar->widgetForAction(action) == CrossRefButton) {
-      const qsizetype at = Toolbar->actions().indexOf(action);
-      Toolbar->insertWidget(at + 1 < Toolbar->actions().size() ? Toolbar->actions()[at + 1]
+  QToolBar* toolbar = places.Toolbar;
+  button_ = new QToolButton(toolbar);
+  button_->setObjectName("ParallelButton");
+  button_->setIcon(CommandIcon(pxParallel));
+  button_->setAutoRaise(true);
+  button_->setFocusPolicy(Qt::NoFocus);
+  button_->setMenu(menu_);
+  button_->setPopupMode(QToolButton::InstantPopup);
+  for (QAction* action : toolbar->actions()) {
+    if (toolbar->widgetForAction(action) == places.ButtonAfter) {
+      const qsizetype at = toolbar->actions().indexOf(action);
+      toolbar->insertWidget(at + 1 < toolbar->actions().size() ? toolbar->actions()[at + 1]
                                                                 : nullptr,
-                            ParallelButton);
+                            button_);
       break;
     }
   }
 }
 
-void TMainForm::ScrollTogether(TColorMemo* from, TColorMemo* to) {
-  if (!ParallelMemo->isVisible() || syncingScroll_) return;
+TParallelView::~TParallelView() {
+  // The texts outlive the view (their panel holds them): nothing of theirs
+  // reaches it any more.
+  mainMemo_->removeEventFilter(this);
+  memo_->removeEventFilter(this);
+}
+
+bool TParallelView::Shown() const {
+  const TBiblePage& page = host_.ShownPage();
+  return page.Mode == pmPassage && !page.ParallelModuleFile.empty();
+}
+
+void TParallelView::Hide() { memo_->hide(); }
+
+bool TParallelView::Contains(const QWidget* widget) const {
+  return widget != nullptr && (widget == memo_ || memo_->isAncestorOf(widget));
+}
+
+const TColorMemo* TParallelView::FocusedSecondText(const QWidget* focus) const {
+  return Shown() && focus == memo_ ? memo_ : nullptr;
+}
+
+void TParallelView::ScrollTogether(TColorMemo* from, TColorMemo* to) {
+  if (!memo_->isVisible() || syncingScroll_) return;
   syncingScroll_ = true;
   // Aligning adds lines above what is in view, which pushes it down: a
   // caret that was in view (the keys scroll to it) is brought back, which
@@ -97,157 +148,136 @@ void TMainForm::ScrollTogether(TColorMemo* from, TColorMemo* to) {
   syncingScroll_ = false;
 }
 
-void TMainForm::ParallelMenuShow() {
-  ParallelMenu->clear();
-  const std::string& current = Page().ParallelModuleFile;
-  const bool passage = Page().Mode == pmPassage;
-  for (const std::string& file : ListAllModuleFiles(ProgramFolder, UserModuleFolder())) {
-    if (file == Bible.ModuleFile) continue;
+void TParallelView::FillMenu() {
+  menu_->clear();
+  const TBiblePage& page = host_.ShownPage();
+  const std::string& current = page.ParallelModuleFile;
+  const bool passage = page.Mode == pmPassage;
+  for (const std::string& file :
+       ListAllModuleFiles(host_.ModuleProgramFolder(), UserModuleFolder())) {
+    if (file == host_.MainModule().ModuleFile) continue;
     const ModuleTitle title = ReadModuleTitle(file);
     QAction* item =
-        ParallelMenu->addAction(ToQt(title.Name, ModuleCodePage(title.Charset)).replace('&', "&&"));
+        menu_->addAction(ToQt(title.Name, ModuleCodePage(title.Charset)).replace('&', "&&"));
     item->setCheckable(true);
     item->setChecked(file == current);
     item->setEnabled(passage);
     connect(item, &QAction::triggered, this, [this, file] {
-      if (file == Page().ParallelModuleFile) {
-        LeaveParallelView();
+      if (file == host_.ShownPage().ParallelModuleFile) {
+        emit LeaveAsked();
       } else {
-        PickParallelModule(file);
+        emit PickAsked(file);
       }
     });
   }
-  ParallelMenu->addSeparator();
-  ParallelMenu->addAction(LeaveParallelMenu);
-  LeaveParallelMenu->setEnabled(!current.empty());
+  menu_->addSeparator();
+  menu_->addAction(leave_);
+  leave_->setEnabled(!current.empty());
 }
 
-bool TMainForm::ParallelViewShown() const {
-  return Pages[CurrentPage]->Mode == pmPassage && !Pages[CurrentPage]->ParallelModuleFile.empty();
+bool TParallelView::OpenModule(const std::string& file) {
+  if (second_.IsLoaded && second_.ModuleFile == file) return true;
+  return TryOpenModule(second_, file).Loaded;
 }
 
-void TMainForm::PickParallelModule(const std::string& file) {
-  if (Busy || Page().Mode != pmPassage || Page().Book < 1) return;
-  const TJumpRecorder jump(*this);
-  SaveCurrentPage();
-  Page().ParallelModuleFile = file;
-  ShowPageContent(pmPassage, false);
-}
-
-void TMainForm::LeaveParallelView() {
-  if (Busy || Page().ParallelModuleFile.empty()) return;
-  const TJumpRecorder jump(*this);
-  TBiblePage& page = Page();
-  page.ParallelModuleFile.clear();
-  ParallelMemo->hide();
-  if (page.Mode == pmPassage && page.Book >= 1)
-    ShowPassage(page.Book, page.Chapter, page.FromVerse, page.ToVerse);
-}
-
-bool TMainForm::OpenParallelModule(const std::string& file) {
-  if (ParallelBible.IsLoaded && ParallelBible.ModuleFile == file) return true;
-  return TryOpenModule(ParallelBible, file).Loaded;
-}
-
-void TMainForm::PrepareParallelText() {
-  TBiblePage& page = Page();
-  parallelRows_ = 0;
+void TParallelView::PrepareText() {
+  if (!Shown()) return;
+  TBiblePage& page = host_.ShownPage();
+  rows_ = 0;
   // New texts: nothing of them is aligned yet.
   alignedRows_ = 0;
-  for (std::vector<int>& padding : parallelPadding_) padding.clear();
-  parallelFirst_.clear();
-  parallelText_.clear();
-  if (!OpenParallelModule(page.ParallelModuleFile)) {
+  for (std::vector<int>& padding : padding_) padding.clear();
+  first_.clear();
+  text_.clear();
+  if (!OpenModule(page.ParallelModuleFile)) {
     const std::string file = page.ParallelModuleFile;
     page.ParallelModuleFile.clear();
-    ShowWhenLanguageApplied(
+    host_.ShowWhenReady(
         [file] { ShowFormattedMessage("ParallelModuleMissing", ShownPath(file)); });
     return;
   }
-  const TParallelChapter chapter = ReadParallelChapter(Bible, ParallelBible, page.Book,
-                                                       page.Chapter);
+  const TBible& bible = host_.MainModule();
+  const TParallelChapter chapter = ReadParallelChapter(bible, second_, page.Book, page.Chapter);
   if (chapter.Status == ParallelStatus::NoFirstChapter) return;
-  const std::string name = ParallelBible.BibleName;
+  const std::string name = second_.BibleName;
   const std::string note =
       chapter.Status == ParallelStatus::NoSecondBook
           ? FormatMessageOrAsIs(Message("ParallelNoBook"),
-                                FromQt(ToQt(name, ParallelBible.TextCodePage())))
+                                FromQt(ToQt(name, second_.TextCodePage())))
           : FormatMessageOrAsIs(Message("ParallelNoChapter"),
-                                FromQt(ToQt(name, ParallelBible.TextCodePage())));
+                                FromQt(ToQt(name, second_.TextCodePage())));
   const TParallelColumns columns = MakeParallelColumns(
-      Bible, ParallelBible, chapter, page.FromVerse, page.ToVerse, page.Address, note);
+      bible, second_, chapter, page.FromVerse, page.ToVerse, page.Address, note);
   page.Text = columns.First;
-  parallelFirst_ = columns.First;
-  parallelText_ = columns.Second;
-  parallelIsNote_ = columns.SecondIsNote;
-  parallelRows_ = columns.Rows;
-  parallelFirstVerse_ = columns.FirstRowVerse;
-  parallelSecondBook_ = chapter.SecondBook;
+  first_ = columns.First;
+  text_ = columns.Second;
+  isNote_ = columns.SecondIsNote;
+  rows_ = columns.Rows;
+  firstVerse_ = columns.FirstRowVerse;
+  secondBook_ = chapter.SecondBook;
 }
 
-void TMainForm::ShowParallelText() {
-  if (!ParallelViewShown() || (parallelRows_ == 0 && parallelText_.empty())) {
-    ParallelMemo->hide();
+void TParallelView::ShowText() {
+  if (!Shown() || (rows_ == 0 && text_.empty())) {
+    memo_->hide();
     return;
   }
-  TakeLookOf(*MainMemo, *ParallelMemo);
-  ParallelMemo->SetTextCodePage(parallelIsNote_ ? Cp1251Page() : ParallelBible.TextCodePage());
-  ParallelMemo->SetText(parallelText_);
-  ParallelMemo->SetColorRules(MainMemo->ColorRules());
-  if (ParallelMemo->isHidden()) {
-    ParallelMemo->show();
+  TakeLookOf(*mainMemo_, *memo_);
+  memo_->SetTextCodePage(isNote_ ? Cp1251Page() : second_.TextCodePage());
+  memo_->SetText(text_);
+  memo_->SetColorRules(mainMemo_->ColorRules());
+  if (memo_->isHidden()) {
+    memo_->show();
     // Two halves of one width.
-    auto* splitter = static_cast<QSplitter*>(MemoSplitter);
-    const int half = splitter->width() / 2;
-    splitter->setSizes({half, half});
+    const int half = splitter_->width() / 2;
+    splitter_->setSizes({half, half});
   }
-  AlignParallelMemos();
+  AlignMemos();
 }
 
-void TMainForm::AlignParallelMemos() {
-  if (!ParallelMemo->isVisible() || parallelIsNote_ || parallelRows_ == 0) return;
+void TParallelView::AlignMemos() {
+  if (!memo_->isVisible() || isNote_ || rows_ == 0) return;
   // Laid out anew from the texts without padding: the widths may have
   // changed since the last time. Nothing follows a scroll meanwhile.
   syncingScroll_ = true;
   int row = 0;
   int column = 0;
-  ParallelCaret(MainMemo->textCursor(), row, column);
+  CaretOf(mainMemo_->textCursor(), row, column);
   if (alignedRows_ > 0) {
-    MainMemo->SetText(parallelFirst_);
-    ParallelMemo->SetText(parallelText_);
+    mainMemo_->SetText(first_);
+    memo_->SetText(text_);
   }
-  for (std::vector<int>& padding : parallelPadding_) padding.clear();
+  for (std::vector<int>& padding : padding_) padding.clear();
   alignedRows_ = 0;
   alignedLines_ = 0;
   nextBlocks_[0] = 0;
   nextBlocks_[1] = 0;
   AlignVisibleRows();
   // The caret stays in its verse however the rows are laid out now.
-  SetParallelCaret(row, column);
+  SetCaret(row, column);
   syncingScroll_ = false;
-  ScrollTogether(MainMemo, ParallelMemo);
+  ScrollTogether(mainMemo_, memo_);
 }
 
-bool TMainForm::AlignVisibleRows() {
+bool TParallelView::AlignVisibleRows() {
   // A note in place of the second text has no rows to stand beside.
-  if (parallelIsNote_ || alignedRows_ >= parallelRows_) return false;
+  if (isNote_ || alignedRows_ >= rows_) return false;
   // Rows are measured, and so laid out, only down to two screens below the
   // view: a long chapter costs no more than a short one until it is
   // scrolled through.
-  const int lineHeight = std::max(1, MainMemo->fontMetrics().lineSpacing());
-  const int screen = MainMemo->viewport()->height() / lineHeight + 1;
-  const int wanted = std::max(MainMemo->verticalScrollBar()->value(),
-                              ParallelMemo->verticalScrollBar()->value()) +
+  const int lineHeight = std::max(1, mainMemo_->fontMetrics().lineSpacing());
+  const int screen = mainMemo_->viewport()->height() / lineHeight + 1;
+  const int wanted = std::max(mainMemo_->verticalScrollBar()->value(),
+                              memo_->verticalScrollBar()->value()) +
                      2 * screen;
   if (alignedLines_ >= wanted) return false;
-  for (std::vector<int>& padding : parallelPadding_)
-    padding.resize(static_cast<std::size_t>(parallelRows_), 0);
-  TColorMemo* memos[2] = {MainMemo, ParallelMemo};
+  for (std::vector<int>& padding : padding_)
+    padding.resize(static_cast<std::size_t>(rows_), 0);
+  TColorMemo* memos[2] = {mainMemo_, memo_};
   // One change of each text for all the rows.
-  QTextCursor cursors[2] = {QTextCursor(MainMemo->document()),
-                            QTextCursor(ParallelMemo->document())};
+  QTextCursor cursors[2] = {QTextCursor(mainMemo_->document()), QTextCursor(memo_->document())};
   for (QTextCursor& cursor : cursors) cursor.beginEditBlock();
-  while (alignedRows_ < parallelRows_ && alignedLines_ < wanted) {
+  while (alignedRows_ < rows_ && alignedLines_ < wanted) {
     QTextBlock blocks[2];
     int lines[2];
     for (int m = 0; m < 2; ++m) {
@@ -263,12 +293,12 @@ bool TMainForm::AlignVisibleRows() {
         cursors[m].insertText(QString(padding, QChar('\n')));
       }
       nextBlocks_[m] += 1 + padding;
-      parallelPadding_[m][static_cast<std::size_t>(alignedRows_)] = padding;
+      padding_[m][static_cast<std::size_t>(alignedRows_)] = padding;
     }
     alignedLines_ += rowLines;
     ++alignedRows_;
   }
-  if (alignedRows_ == parallelRows_) {
+  if (alignedRows_ == rows_) {
     // Both texts as long, so that either can be scrolled to its end with
     // the other level with it.
     int tails[2];
@@ -290,27 +320,43 @@ bool TMainForm::AlignVisibleRows() {
   return true;
 }
 
-void TMainForm::ParallelSelection(int memo, int& start, int& length) const {
-  const std::string& text = memo == 0 ? parallelFirst_ : parallelText_;
-  const std::vector<int>& padding = parallelPadding_[static_cast<std::size_t>(memo)];
+void TParallelView::Selection(int memo, int& start, int& length) const {
+  const std::string& text = memo == 0 ? first_ : text_;
+  const std::vector<int>& padding = padding_[static_cast<std::size_t>(memo)];
   const int end = UnpaddedPosition(text, padding, start + length);
   start = UnpaddedPosition(text, padding, start);
   length = end - start;
 }
 
-bool TMainForm::ParallelMemoResized(QObject* watched, QEvent* event) {
+std::string TParallelView::VersesWithReference(const QWidget* focus,
+                                               const CodePage*& codePage) const {
+  // One line a verse there, with empty lines that align the two texts.
+  const bool second = focus == memo_;
+  if (second && isNote_) return std::string();
+  const TColorMemo* memo = second ? memo_ : mainMemo_;
+  int start = memo->SelStart();
+  int length = memo->SelLength();
+  Selection(second ? 1 : 0, start, length);
+  const TBible& bible = second ? second_ : host_.MainModule();
+  const int book = second ? secondBook_ : host_.ShownPage().Book;
+  if (book < 1 || book > kMaxBooks) return std::string();
+  codePage = &memo->TextCodePage();
+  return ColumnVersesWithReference(second ? text_ : first_, firstVerse_,
+                                   host_.ShownPage().Chapter, start, length,
+                                   bible.ShowVerseNumbers, bible.FirstShortName[book],
+                                   bible.BibleShortName);
+}
+
+bool TParallelView::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  // Whatever sets the main text's font or colours (the font keys, the
-  // settings dialog, a module's own font) sets the second text's too.
-  if (watched == MainMemo && (type == QEvent::FontChange || type == QEvent::PaletteChange))
-    TakeLookOf(*MainMemo, *ParallelMemo);
+  if (watched == mainMemo_ && (type == QEvent::FontChange || type == QEvent::PaletteChange))
+    TakeLookOf(*mainMemo_, *memo_);
   if (type != QEvent::Resize && type != QEvent::FontChange) return false;
-  if (watched != MainMemo && watched != ParallelMemo) return false;
-  if (!ParallelMemo->isVisible() || alignQueued_) return false;
+  if (!memo_->isVisible() || alignQueued_) return false;
   alignQueued_ = true;
   QTimer::singleShot(0, this, [this] {
     alignQueued_ = false;
-    if (ParallelViewShown()) AlignParallelMemos();
+    if (Shown()) AlignMemos();
   });
   return false;
 }
