@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "command_builders.h"
 #include "copy_text.h"
 #include "main_form.h"
 #include "parallel_text.h"
@@ -19,38 +20,11 @@ void AddShortcut(QAction* action, const QKeySequence& key) {
   action->setShortcuts(keys);
 }
 
-QAction* NewMenuItem(QMenu* menu, const char* name, const QKeySequence& key) {
-  auto* action = new QAction(QString::fromUtf8(name), menu);
-  action->setObjectName(name);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  menu->addAction(action);
-  return action;
-}
-
 // The action after `action` in `menu`; null when it is the last.
 QAction* NextAction(QMenu* menu, QAction* action) {
   const QList<QAction*> actions = menu->actions();
   const qsizetype at = actions.indexOf(action);
   return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
-}
-
-QAction* ToolbarActionOf(QToolBar* bar, QWidget* widget) {
-  for (QAction* action : bar->actions())
-    if (bar->widgetForAction(action) == widget) return action;
-  return nullptr;
-}
-
-QToolButton* HistoryButton(QToolBar* bar, const char* name, const QIcon& icon,
-                           QWidget* before) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setIcon(icon);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setEnabled(false);
-  bar->insertWidget(ToolbarActionOf(bar, before), button);
-  return button;
 }
 
 }  // namespace
@@ -61,42 +35,35 @@ void TMainForm::BuildReadingCommands() {
   AddShortcut(ClosePageMenu, Qt::CTRL | Qt::Key_W);
   AddShortcut(SearchMenu, Qt::CTRL | Qt::Key_F);
 
-  CopyWithReferenceMenu = new QAction(QStringLiteral("CopyWithReferenceMenu"), ActionMenu);
-  CopyWithReferenceMenu->setObjectName("CopyWithReferenceMenu");
-  CopyWithReferenceMenu->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-  CopyWithReferenceMenu->setShortcutContext(Qt::WindowShortcut);
-  ActionMenu->insertAction(NextAction(ActionMenu, CopyMenu), CopyWithReferenceMenu);
+  CopyWithReferenceMenu = AddMenuItem(ActionMenu, "CopyWithReferenceMenu",
+                                      Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr,
+                                      NextAction(ActionMenu, CopyMenu));
   connect(CopyWithReferenceMenu, &QAction::triggered, this, &TMainForm::CopyWithReferenceClick);
 
   // Back and forward through the places read, before the chapter steps.
-  HistoryBackMenu = new QAction(QStringLiteral("HistoryBackMenu"), ActionMenu);
-  HistoryBackMenu->setObjectName("HistoryBackMenu");
-  HistoryBackMenu->setShortcut(Qt::ALT | Qt::Key_Left);
-  HistoryBackMenu->setShortcutContext(Qt::WindowShortcut);
-  HistoryForwardMenu = new QAction(QStringLiteral("HistoryForwardMenu"), ActionMenu);
-  HistoryForwardMenu->setObjectName("HistoryForwardMenu");
-  HistoryForwardMenu->setShortcut(Qt::ALT | Qt::Key_Right);
-  HistoryForwardMenu->setShortcutContext(Qt::WindowShortcut);
-  ActionMenu->insertActions(GoBackMenu, {HistoryBackMenu, HistoryForwardMenu});
+  HistoryBackMenu =
+      AddMenuItem(ActionMenu, "HistoryBackMenu", Qt::ALT | Qt::Key_Left, nullptr, GoBackMenu);
+  HistoryForwardMenu =
+      AddMenuItem(ActionMenu, "HistoryForwardMenu", Qt::ALT | Qt::Key_Right, nullptr, GoBackMenu);
   ActionMenu->insertSeparator(GoBackMenu);
   connect(HistoryBackMenu, &QAction::triggered, this, &TMainForm::HistoryBackClick);
   connect(HistoryForwardMenu, &QAction::triggered, this, &TMainForm::HistoryForwardClick);
-  HistoryBackButton = HistoryButton(Toolbar, "HistoryBackButton",
-                                    CommandIcon(pxHistoryBack),
-                                    ChapterBackButton);
-  HistoryForwardButton = HistoryButton(Toolbar, "HistoryForwardButton",
-                                       CommandIcon(pxHistoryForward),
-                                       ChapterBackButton);
+  HistoryBackButton = AddToolButton(Toolbar, "HistoryBackButton", CommandIcon(pxHistoryBack),
+                                    nullptr, ChapterBackButton);
+  HistoryForwardButton = AddToolButton(Toolbar, "HistoryForwardButton",
+                                       CommandIcon(pxHistoryForward), nullptr, ChapterBackButton);
   Toolbar->insertSeparator(ToolbarActionOf(Toolbar, ChapterBackButton));
   connect(HistoryBackButton, &QToolButton::clicked, this, &TMainForm::HistoryBackClick);
   connect(HistoryForwardButton, &QToolButton::clicked, this, &TMainForm::HistoryForwardClick);
   HistoryBackMenu->setEnabled(false);
   HistoryForwardMenu->setEnabled(false);
+  HistoryBackButton->setEnabled(false);
+  HistoryForwardButton->setEnabled(false);
 
   BuildBookmarksMenu();
 
   PageMenu->addSeparator();
-  FullScreenMenu = NewMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
+  FullScreenMenu = AddMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
   FullScreenMenu->setCheckable(true);
   connect(FullScreenMenu, &QAction::triggered, this, &TMainForm::FullScreenMenuClick);
 }
