@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Message.h"
+#include "busy_scope.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "qt1251.h"
@@ -145,11 +146,9 @@ void TMainForm::SetPageCaption(const std::string& caption) {
 
 void TMainForm::AddWindowButtonClick() {
   if (Busy) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   if (MemoPages->count() >= kMaxPages) {
     ShowFormattedMessage("CannotCreateMoreWindows", std::to_string(kMaxPages));
-    SetHourglass(false);
-    Busy = false;
     return;
   }
   try {
@@ -181,17 +180,13 @@ void TMainForm::AddWindowButtonClick() {
   } catch (const std::exception&) {
     ShowMessageKey("CannotCreateWindow");
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::DeleteWindowButtonClick() {
   if (Busy) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   if (MemoPages->count() <= 1) {
     ShowMessageKey("CannotDeleteLastWindow");
-    SetHourglass(false);
-    Busy = false;
     return;
   }
   try {
@@ -209,8 +204,6 @@ void TMainForm::DeleteWindowButtonClick() {
   } catch (const std::exception&) {
     ShowMessageKey("CannotDeleteWindow");
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::RemoveTabState(int index, int count) {
@@ -265,19 +258,15 @@ void TMainForm::SwitchToPage(int index) {
 void TMainForm::NextWindow() {
   const int n = MemoPages->count();
   if (Busy || n <= 1) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   SwitchToPage((MemoPages->currentIndex() + 1) % n);
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::PreviousWindow() {
   const int n = MemoPages->count();
   if (Busy || n <= 1) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   SwitchToPage((n + MemoPages->currentIndex() - 1) % n);
-  SetHourglass(false);
-  Busy = false;
 }
 
 }  // namespace versana

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Message.h"
+#include "busy_scope.h"
 #include "crossref.h"
 #include "found_verses.h"
 #include "jump_recorder.h"
@@ -290,11 +291,8 @@ void TMainForm::ApplyHighlightRules() {
 void TMainForm::ShowAllSearchResultsMenuClick() {
   if (Busy || Page().Mode != pmSearchResults) return;
   const TJumpRecorder jump(*this);
-  Busy = true;
-  SetHourglass(true);
+  const TBusyScope busy(*this);
   ShowAllResults();
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::ShowAllResults() {
@@ -328,8 +326,7 @@ void TMainForm::ShowAllResults() {
 void TMainForm::ResultsListBoxClick() {
   if (Page().Mode != pmSearchResults || Busy) return;
   const TJumpRecorder jump(*this);
-  Busy = true;
-  SetHourglass(true);
+  const TBusyScope busy(*this);
   const std::vector<int> selected = ResultsListBox->SelectedRows();
   MainMemo->SetText(std::string());
   if (selected.size() == 1) {
@@ -362,8 +359,6 @@ void TMainForm::ResultsListBoxClick() {
     MainMemo->SetCaretColumn(0);
     if (failed) ShowMessageKey("CannotShowVerses");
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::ResultsListBoxDblClick() {
@@ -371,8 +366,7 @@ void TMainForm::ResultsListBoxDblClick() {
   const TJumpRecorder jump(*this);
   const int current = ResultsListBox->currentRow();
   if (current < 0) return;
-  Busy = true;
-  SetHourglass(true);
+  const TBusyScope busy(*this);
   if (current != LastResultIndex) MainMemo->Tag = 1;
   LastResultIndex = current;
   Page().ResultRow = current;
@@ -392,8 +386,6 @@ void TMainForm::ResultsListBoxDblClick() {
     Page().Chapter = chapter;
     ScrollToVerse(verse);
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 bool TMainForm::ResultsListBoxKeyPress(char32_t character) {
