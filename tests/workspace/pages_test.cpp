@@ -143,7 +143,7 @@ TEST_F(PagesTest, ANewPageShowsTheNoticeAndStepsFromThePlaceItCameFrom) {
 TEST_F(PagesTest, ResultsPageComesBackWithItsListAndEntry) {
   TBiblePage& page = form_->Page();
   page.ResultLines = {{Cp("Быт1:2"), MakeVerseCode(1, 1, 2)}, {Cp("Исх2:5"), MakeVerseCode(2, 2, 5)}};
-  form_->LastResultIndex = 1;
+  page.ResultRow = 1;
   form_->ShowPageContent(pmSearchResults, false);
   EXPECT_TRUE(form_->ResultsListBox->isVisibleTo(form_.get()));
   EXPECT_FALSE(form_->ChapterBackButton->isEnabled());

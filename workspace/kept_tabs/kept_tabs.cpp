@@ -13,22 +13,6 @@
 #include "text_file.h"
 
 namespace versana {
-namespace {
-
-std::uint8_t ModeOf(TKeptTab::Kind kind) {
-  switch (kind) {
-    case TKeptTab::Results:
-      return pmSearchResults;
-    case TKeptTab::CrossRefs:
-      return pmCrossRefs;
-    case TKeptTab::Text:
-      return pmTextFile;
-    default:
-      return pmPassage;
-  }
-}
-
-}  // namespace
 
 std::vector<std::string> TMainForm::TabsToKeep() {
   SaveCurrentPage();
@@ -71,7 +55,7 @@ bool TMainForm::RestoreKeptTabs() {
       MemoPages->setTabText(index, QString::fromStdString(tabs[i].Caption));
       TBiblePage& page = *Pages[i];
       page.ModuleFile = tabs[i].ModuleFile;
-      page.Mode = ModeOf(tabs[i].What);
+      page.Mode = PageModeOf(tabs[i].What);
       page.PendingTab = lines[i];
       SetTabImage(MemoPages, index, PageModeImage(page.Mode));
     }
@@ -154,11 +138,7 @@ void TMainForm::RestorePendingTab() {
   }
   if (tab.What == TKeptTab::Results) {
     TPageSearch search;
-    search.Words = tab.SearchWords;
-    search.PhraseSearch = tab.PhraseSearch;
-    search.WholeWords = tab.WholeWords;
-    search.CaseSensitive = tab.CaseSensitive;
-    search.Books = tab.SearchedBooks;
+    search.Settings = tab.Search;
     search.Address = tab.Address;
     page.Book = tab.Book;
     page.Chapter = tab.Chapter;

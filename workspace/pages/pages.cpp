@@ -108,16 +108,16 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
       // The entry the page shows is the one selected, also when the page
       // comes back from another tab or from the places read.
       if (page.ResultRow >= 0 && page.ResultRow < ResultsListBox->count())
-        LastResultIndex = page.ResultRow;
-      if (LastResultIndex >= 0 && LastResultIndex < ResultsListBox->count())
-        ResultsListBox->setCurrentRow(LastResultIndex);
+        lastResultIndex_ = page.ResultRow;
+      if (lastResultIndex_ >= 0 && lastResultIndex_ < ResultsListBox->count())
+        ResultsListBox->setCurrentRow(lastResultIndex_);
       ResultsListBox->setFocus();
       break;
     }
     case pmCrossRefs:
       if (BuildCrossRefTree()) {
         MainMemo->setFocus();
-        LastXRefIndex = -1;
+        lastXRefIndex_ = -1;
         VersesTreeViewClick();
       } else {
         VersesTreeView->hide();
@@ -216,7 +216,7 @@ void TMainForm::RemoveTabState(int index, int count) {
   removeEntry(Pages);
   removeEntry(Histories);
   TBiblePage& freed = *Pages[static_cast<std::size_t>(count - 1)];
-  freed.SearchWordCount = 0;
+  freed.Search.Words.clear();
   freed.FoundVerses.clear();
   freed.ResultLines.clear();
   freed.Text.clear();
