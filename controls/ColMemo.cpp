@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "caret_keys.h"
 #include "qt1251.h"
 #include "text1251.h"
 
@@ -39,22 +40,6 @@ int LayoutLineLength(const QTextBlock& block, int i) {
 
 constexpr Qt::KeyboardModifiers kShiftCtrlAlt =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-bool IsCaretMoveKey(int key) {
-  switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 

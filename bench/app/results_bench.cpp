@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
     page.ResultLines.push_back(
         {"Gen" + std::to_string(chapter) + ":" + std::to_string(verse), code});
   }
+  page.ResultRow = 0;
   form.ShowPageContent(versana::pmSearchResults, false);
-  form.LastResultIndex = 0;
 
   // Tab 0 -> tab 1 as a tab click does it, then everything the change
   // leaves to do until the window is painted.

@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     RunWindowSearch(form);
     windowTimes.push_back(clock.nsecsElapsed() / 1e6);
     turns.stop();
-    found = form.FoundCount;
+    found = form.FoundCount();
   }
 
   // The engine alone, in this process: the floor of the window's search.

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "cli_runner.h"
 #include "code_page.h"
 #include "fixture.h"
 
@@ -15,25 +14,10 @@ namespace versana {
 namespace {
 
 using test::CrLf;
+using test::Quote;
+using test::ReadFile;
+using test::Result;
 using test::W;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-struct Result {
-  int code;
-  std::string out, err;
-};
 
 class Cli : public ::testing::Test {
  protected:
@@ -78,12 +62,7 @@ class Cli : public ::testing::Test {
 
   // `environment`: assignments for env(1), such as "-u HOME X=1".
   Result Run(const std::vector<std::string>& args, const std::string& environment = "") {
-    std::string command = (environment.empty() ? "" : "env " + environment + " ") + Quote(cli);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " >" + Quote(folder + "out") + " 2>" + Quote(folder + "err");
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder + "out"),
-            ReadFile(folder + "err")};
+    return test::RunProgram(cli, args, folder, environment);
   }
 
   std::string folder;

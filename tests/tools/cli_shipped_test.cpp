@@ -3,15 +3,14 @@
 // verse, and the references that its help and the README offer as examples.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bible.h"
+#include "cli_runner.h"
 #include "crossref.h"
 #include "text1251.h"
 
@@ -23,35 +22,15 @@ std::string ProgramDir() {
   return dir != nullptr ? dir : "";
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-struct Result {
-  int code;
-  std::string out, err;
-};
+using test::ReadFile;
+using test::Result;
 
 Result RunCli(const std::vector<std::string>& args) {
   static const std::string folder = [] {
     char pattern[] = "/tmp/versana-cli-shipped-XXXXXX";
     return std::string(mkdtemp(pattern)) + "/";
   }();
-  std::string command = Quote(VERSANA_CLI);
-  for (const auto& a : args) command += " " + Quote(a);
-  command += " >" + Quote(folder + "out") + " 2>" + Quote(folder + "err");
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder + "out"),
-          ReadFile(folder + "err")};
+  return test::RunProgram(VERSANA_CLI, args, folder);
 }
 
 // What `versana-cli search` prints, made the plain way: every book searched,

@@ -33,10 +33,10 @@ TKeptTab Passage(std::string module, std::string caption, std::string address) {
 TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
   TKeptTab results = Passage("/m/kjv/versana.ini", "KJV love", "??love");
   results.What = TKeptTab::Results;
-  results.SearchWords = {{"love", true}, {"hate", false}, {"???", false}};
-  results.PhraseSearch = true;
-  results.CaseSensitive = true;
-  results.SearchedBooks = {40, 41, 300};
+  results.Search.Words = {{"love", true}, {"hate", false}, {"???", false}};
+  results.Search.PhraseSearch = true;
+  results.Search.CaseSensitive = true;
+  results.Search.Books = {40, 41, 300};
   TKeptTab text;
   text.What = TKeptTab::Text;
   text.TextFile = "/usr/share/versana/readme.txt";
@@ -70,6 +70,38 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
     ASSERT_TRUE(DecodeKeptTab(line, back)) << c.what << ": " << line;
     EXPECT_TRUE(back == c.tab) << c.what << ": " << line;
   }
+}
+
+// The line of a results page pins the stored form: a store written by an
+// earlier run must read the same search back.
+TEST(KeptTabTest, AResultsPageIsKeptWithItsWholeSearchInTheStoredForm) {
+  TBiblePage page;
+  page.Mode = pmSearchResults;
+  page.ModuleFile = "m.ini";
+  page.Text = "found";
+  page.Book = 2;
+  page.Chapter = 3;
+  page.CaretLine = 4;
+  page.CaretColumn = 5;
+  page.Address = "??love";
+  page.Search.Words = {{"love", true}, {"???", false}};
+  page.Search.WholeWords = true;
+  page.Search.CaseSensitive = true;
+  page.Search.Books = {40, 41};
+  const TKeptTab tab = KeptTabOf(page, "x");
+  EXPECT_TRUE(tab.Search == page.Search);
+  EXPECT_EQ(EncodeKeptTab(tab),
+            "1|2|m.ini|2|3|1|1000|4|5|0011|+love,-%3F%3F%3F|40,41||x|%3F%3Flove|");
+  // Only a results page keeps its search.
+  page.Mode = pmPassage;
+  EXPECT_TRUE(KeptTabOf(page, "x").Search == TSearchSettings());
+}
+
+TEST(KeptTabTest, EveryPageModeComesBackFromItsKind) {
+  for (const std::uint8_t mode : {pmPassage, pmSearchResults, pmCrossRefs, pmTextFile})
+    EXPECT_EQ(PageModeOf(KeptTabKindOf(mode)), mode) << int(mode);
+  // A new page's notice is shown on a passage page.
+  EXPECT_EQ(PageModeOf(TKeptTab::Empty), pmPassage);
 }
 
 TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
@@ -203,9 +235,9 @@ class KeptTabsTest : public ReaderTest {
   // A search of "verse" in book 2 alone, as the search dialog would run it.
   void SearchVerseInExodus() {
     TMainForm::TPageSearch search;
-    ASSERT_EQ(PrepareSearchWords(form_->Bible, "verse", "", false, search.Words),
+    ASSERT_EQ(PrepareSearchWords(form_->Bible, "verse", "", false, search.Settings.Words),
               SearchTermStatus::Ok);
-    search.Books = {2};
+    search.Settings.Books = {2};
     search.Caption = "verse";
     search.Address = "??verse";
     form_->SearchPage(std::move(search));
@@ -249,7 +281,7 @@ TEST_F(KeptTabsTest, EveryTabComesBackAndIsShownWhenOpened) {
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
   form_->SwitchToPage(1);
   EXPECT_TRUE(Shown() == before[1]);
-  EXPECT_EQ(form_->Page().SearchedBooks, std::vector<int>{2});
+  EXPECT_EQ(form_->Page().Search.Books, std::vector<int>{2});
   EXPECT_EQ(form_->AddressEdit->text(), "??verse");
   // The other tabs stay unopened: closed again, they are kept as they came
   // and still come back.

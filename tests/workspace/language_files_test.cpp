@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "Message.h"
+#include "close_reader_windows.h"
 #include "component_path.h"
 #include "ini_file.h"
 #include "message_box.h"
@@ -27,7 +28,6 @@
 #include "property_access.h"
 #include "qt1251.h"
 #include "reader_fixture.h"
-#include "reader_windows.h"
 #include "text1251.h"
 #include "text_file.h"
 
@@ -290,15 +290,7 @@ class LanguageWindowsTest : public ::testing::Test {
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
   }
 
-  void CloseWindows() {
-    // Dialogs first: the main window holds them as its children.
-    windows_.HelpForm.reset();
-    windows_.ConfigForm.reset();
-    windows_.PickBibleForm.reset();
-    windows_.PassageForm.reset();
-    windows_.SearchForm.reset();
-    windows_.MainForm.reset();
-  }
+  void CloseWindows() { CloseReaderWindows(windows_); }
 
   // Every property the language file `file` translates holds its text.
   static void ExpectEveryTranslationSet(const std::string& file) {

@@ -1,6 +1,8 @@
 // Reading pages: opening, closing and switching tabs, each page keeping its
 // text, caret, mode and module.
+#include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "crossref.h"
 #include "qt1251.h"
@@ -39,6 +41,34 @@ TEST_F(PagesTest, NoMoreThanTwentyPages) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(Utf(messages[0]), "Не больше 20 окон");
   EXPECT_FALSE(form_->Busy);
+}
+
+// A command that holds the window busy lets it go, with the hourglass, on
+// every way out: done, refused with a message, or one page short of work.
+TEST_F(PagesTest, EveryCommandLeavesTheWindowNeitherBusyNorWaiting) {
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } cases[] = {
+      {"copy", [this] { form_->CopyButtonClick(); }},
+      {"the last page not closed", [this] { form_->DeleteWindowButtonClick(); }},
+      {"no neighbour to go to", [this] { form_->NextWindow(); }},
+      {"new page", [this] { form_->AddWindowButtonClick(); }},
+      {"next page", [this] { form_->NextWindow(); }},
+      {"previous page", [this] { form_->PreviousWindow(); }},
+      {"close page", [this] { form_->DeleteWindowButtonClick(); }},
+      {"a page too many",
+       [this] {
+         for (int i = 0; i <= kMaxPages; ++i) form_->AddWindowButtonClick();
+       }},
+  };
+  for (const auto& c : cases) {
+    c.run();
+    EXPECT_FALSE(form_->Busy) << c.name;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
+  }
+  EXPECT_EQ(form_->MemoPages->count(), kMaxPages);
+  TakeMessages();
 }
 
 TEST_F(PagesTest, TheLastPageCannotBeClosedAndOnePageHasNoNeighbours) {
@@ -113,7 +143,7 @@ TEST_F(PagesTest, ANewPageShowsTheNoticeAndStepsFromThePlaceItCameFrom) {
 TEST_F(PagesTest, ResultsPageComesBackWithItsListAndEntry) {
   TBiblePage& page = form_->Page();
   page.ResultLines = {{Cp("Быт1:2"), MakeVerseCode(1, 1, 2)}, {Cp("Исх2:5"), MakeVerseCode(2, 2, 5)}};
-  form_->LastResultIndex = 1;
+  page.ResultRow = 1;
   form_->ShowPageContent(pmSearchResults, false);
   EXPECT_TRUE(form_->ResultsListBox->isVisibleTo(form_.get()));
   EXPECT_FALSE(form_->ChapterBackButton->isEnabled());

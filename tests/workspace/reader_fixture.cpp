@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "settings_store.h"
 #include "text1251.h"
 
 namespace versana {
@@ -93,6 +94,28 @@ void ReaderTest::SetLocaleVariables(const char* lcAll, const char* lcMessages, c
 
 QString ReaderTest::SettingsPath() const {
   return QString::fromStdString(folder_ + "settings/Versana.ini");
+}
+
+void ReaderTest::RememberPlace(const std::string& moduleFile, int book, int chapter, int verse,
+                               int windowSize) {
+  TSettingsStore store(SettingsPath());
+  ASSERT_TRUE(store.OpenForWriting());
+  for (const char* name : {"FormWidth", "FormHeight", "FormLeft", "FormTop"})
+    store.WriteInteger(name, windowSize);
+  store.WriteInteger("TextColor", 0);
+  store.WriteInteger("TextBGColor", 0xFFFFFF);
+  store.WriteInteger("TextSelColor", 0xFF);
+  for (const char* name : {"FontCharSet", "FontHeight", "FontPitch", "FontSize", "isBold",
+                           "isItalic", "isUnderline", "isStrikeout", "AlwaysUseDesiredFont",
+                           "Maximized"})
+    store.WriteInteger(name, 0);
+  store.WriteBool("RememberLastPlace", true);
+  store.WriteString("LastBible", moduleFile);
+  store.WriteInteger("LastBook", book);
+  store.WriteInteger("LastChapter", chapter);
+  store.WriteInteger("LastStartVerse", verse);
+  store.WriteInteger("LastFinishVerse", verse);
+  ASSERT_TRUE(store.Close());
 }
 
 TMainForm& ReaderTest::Start(bool show) {

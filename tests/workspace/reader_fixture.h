@@ -58,6 +58,12 @@ class ReaderTest : public ::testing::Test {
   // The fixture module as the default module (russian/versana.ini).
   std::string WriteDefaultModule(const std::vector<std::string>& extraLines = {});
 
+  // A settings store of every value a start reads, with the window
+  // `windowSize` pixels square and the last place remembered: `moduleFile`
+  // at `book`, `chapter`, `verse`.
+  void RememberPlace(const std::string& moduleFile, int book, int chapter, int verse,
+                     int windowSize = 600);
+
   // Sets the locale variables a first start reads its language from
   // (nullptr: unset); the fixture starts with LC_MESSAGES=ru_RU.UTF-8 alone
   // and restores the caller's values after the test.

@@ -203,14 +203,14 @@ TEST_F(HistoryTest, EveryJumpIsWalkedBackAndForwardAgain) {
   }
   EXPECT_FALSE(form_->findChild<QAction*>("HistoryForwardMenu")->isEnabled());
   // The search words go and come back with the results page.
-  const int words = form_->Page().SearchWordCount;
+  const int words = form_->Page().Search.WordCount();
   ASSERT_GT(words, 0);
   for (int i = 0; i < 3; ++i) Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Now(), seen[3]);
-  EXPECT_EQ(form_->Page().SearchWordCount, 0);
+  EXPECT_EQ(form_->Page().Search.WordCount(), 0);
   Press(Qt::Key_Right, Qt::AltModifier);
   EXPECT_EQ(Now(), seen[4]);
-  EXPECT_EQ(form_->Page().SearchWordCount, words);
+  EXPECT_EQ(form_->Page().Search.WordCount(), words);
   // A new jump after going back drops the places ahead.
   TypeReference("Лев 1");
   EXPECT_FALSE(form_->findChild<QAction*>("HistoryForwardMenu")->isEnabled());

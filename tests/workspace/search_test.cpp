@@ -224,12 +224,12 @@ TEST_F(SearchTest, TheOptionsChooseTheVersesFound) {
     const TBiblePage& page = form_->Page();
     const int count = form_->ResultsListBox->count();
     EXPECT_EQ(messages, std::vector<std::string>{"Найдено: " + std::to_string(count)}) << c.name;
-    EXPECT_EQ(form_->FoundCount, count) << c.name;
+    EXPECT_EQ(form_->FoundCount(), count) << c.name;
     EXPECT_EQ(page.Mode, pmSearchResults) << c.name;
     EXPECT_TRUE(form_->ResultsListBox->isVisible()) << c.name;
-    EXPECT_EQ(page.WholeWords, c.request.wholeWords) << c.name;
-    EXPECT_EQ(page.PhraseSearch, c.request.phrase) << c.name;
-    EXPECT_EQ(page.CaseSensitive, c.request.caseSensitive) << c.name;
+    EXPECT_EQ(page.Search.WholeWords, c.request.wholeWords) << c.name;
+    EXPECT_EQ(page.Search.PhraseSearch, c.request.phrase) << c.name;
+    EXPECT_EQ(page.Search.CaseSensitive, c.request.caseSensitive) << c.name;
     ASSERT_EQ(page.FoundVerses.size(), static_cast<std::size_t>(count)) << c.name;
     ASSERT_EQ(page.ResultLines.size(), static_cast<std::size_t>(count)) << c.name;
     for (int i = 0; i < count; ++i) {
@@ -251,7 +251,7 @@ TEST_F(SearchTest, ASearchShowsItsFirstVerseWithTheWantedWordsColoured) {
   EXPECT_EQ(Utf(FromQt(form_->AddressEdit->text())), "??бог");
   EXPECT_EQ(MemoText(), "Быт1:1 В начале сотворил Бог небо и землю.");
   EXPECT_EQ(form_->MainMemo->Tag, 0);
-  EXPECT_EQ(form_->LastResultIndex, 0);
+  EXPECT_EQ(form_->LastResultIndex(), 0);
   EXPECT_EQ(form_->ResultsListBox->currentRow(), 0);
   EXPECT_EQ(form_->Bible.CurBook, 1);
   EXPECT_FALSE(form_->Busy);
@@ -297,7 +297,7 @@ TEST_F(SearchTest, OpeningTheSameEntryAgainSwitchesBetweenVerseAndChapter) {
   // Another entry: its verse first, then its chapter.
   ClickEntry(3);
   EXPECT_EQ(MemoText(), "Быт2:30 И сказал бог последнее слово.");
-  EXPECT_EQ(form_->LastResultIndex, 3);
+  EXPECT_EQ(form_->LastResultIndex(), 3);
   form_->ResultsListBoxDblClick();
   EXPECT_EQ(MemoText().rfind("Бытие, 2\r\n1 Слово", 0), 0u) << MemoText();
   EXPECT_EQ(form_->Page().Chapter, 2);
@@ -503,9 +503,9 @@ TEST_F(SearchTest, TheAddressLineSearchesWithDefaultOrLastOptions) {
     }
     EXPECT_EQ(Entries(), c.entries) << c.typed;
     EXPECT_EQ(dialog_->ExcludeText, "") << c.typed;
-    EXPECT_EQ(form_->Page().WholeWords, c.lastOptions) << c.typed;
-    EXPECT_EQ(form_->Page().CaseSensitive, c.lastOptions) << c.typed;
-    EXPECT_EQ(form_->Page().PhraseSearch, c.lastOptions) << c.typed;
+    EXPECT_EQ(form_->Page().Search.WholeWords, c.lastOptions) << c.typed;
+    EXPECT_EQ(form_->Page().Search.CaseSensitive, c.lastOptions) << c.typed;
+    EXPECT_EQ(form_->Page().Search.PhraseSearch, c.lastOptions) << c.typed;
     EXPECT_EQ(dialog_->SelectedBooksOnly, c.lastOptions) << c.typed;
     Messages();
   }
@@ -527,7 +527,7 @@ TEST_F(SearchTest, OpeningAChapterBringsTheFoundVerseToTheTop) {
     const char* verse;
   };
   for (const Case& c : {Case{0, "30 "}, Case{1, "40 "}}) {
-    if (c.row != form_->LastResultIndex) ClickEntry(c.row);
+    if (c.row != form_->LastResultIndex()) ClickEntry(c.row);
     form_->ResultsListBoxDblClick();
     ASSERT_EQ(form_->MainMemo->Tag, 1) << c.verse;
     const int line = LineStartingWith(c.verse);
@@ -599,7 +599,7 @@ class SearchCommandsTest : public SearchTest {
 
   // Everything a command in the middle of the search could have spoilt.
   std::string State() {
-    std::string state = "entries: " + Entries() + "\nfound: " + std::to_string(form_->FoundCount);
+    std::string state = "entries: " + Entries() + "\nfound: " + std::to_string(form_->FoundCount());
     const std::vector<std::string> messages = Messages();
     state += "\nlast message: " + (messages.empty() ? std::string() : messages.back());
     state += "\ncurrent: " + std::to_string(form_->CurrentPage) + " of " +
@@ -980,7 +980,7 @@ TEST_F(SearchTest, APageOfManyResultsIsShownFromItsOwnEntries) {
     ASSERT_EQ(form_->ResultsListBox->count(), 200000);
     EXPECT_EQ(form_->ResultsListBox->EntryText(199999), "R199999");
     EXPECT_EQ(form_->ResultsListBox->EntryCode(5), MakeVerseCode(3, 1, 2));
-    EXPECT_EQ(form_->ResultsListBox->currentRow(), form_->LastResultIndex);
+    EXPECT_EQ(form_->ResultsListBox->currentRow(), form_->LastResultIndex());
   }
   EXPECT_EQ(page.ResultLines.size(), 200000u);
 }

@@ -18,34 +18,11 @@ class StartPlaceTest : public ReaderTest {
     WriteLanguage({"ErrorRequest=Ошибка запроса", "PassageDoesNotExist=Нет места %s",
                    "NoModuleOpen=Модуль не открыт", "EmptySearchTerm=Нет слов"});
   }
-
-  // A store of every value, remembering `book`, `chapter`, `verse` of the
-  // default module.
-  void RememberPlace(int book, int chapter, int verse) {
-    TSettingsStore store(SettingsPath());
-    ASSERT_TRUE(store.OpenForWriting());
-    for (const char* name : {"FormWidth", "FormHeight", "FormLeft", "FormTop"})
-      store.WriteInteger(name, 600);
-    store.WriteInteger("TextColor", 0);
-    store.WriteInteger("TextBGColor", 0xFFFFFF);
-    store.WriteInteger("TextSelColor", 0xFF);
-    for (const char* name : {"FontCharSet", "FontHeight", "FontPitch", "FontSize", "isBold",
-                             "isItalic", "isUnderline", "isStrikeout", "AlwaysUseDesiredFont",
-                             "Maximized"})
-      store.WriteInteger(name, 0);
-    store.WriteBool("RememberLastPlace", true);
-    store.WriteString("LastBible", Folder() + "russian/versana.ini");
-    store.WriteInteger("LastBook", book);
-    store.WriteInteger("LastChapter", chapter);
-    store.WriteInteger("LastStartVerse", verse);
-    store.WriteInteger("LastFinishVerse", verse);
-    ASSERT_TRUE(store.Close());
-  }
 };
 
 TEST_F(StartPlaceTest, TheFirstPassageTabShowsThePassagePicture) {
   WriteDefaultModule();
-  RememberPlace(2, 2, 3);
+  RememberPlace(Folder() + "russian/versana.ini", 2, 2, 3);
   Start();
   ASSERT_EQ(form_->Page().Mode, pmPassage);
   EXPECT_EQ(TabImage(form_->MemoPages, 0), imPassage);
@@ -63,7 +40,7 @@ TEST_F(StartPlaceTest, APlaceThatIsGoneIsReportedInTheReadersLanguage) {
   };
   for (const Case& c : {Case{"no such chapter", 9, 1, "Ошибка запроса: "},
                         Case{"no such verse", 1, 30, "Нет места Бытие 1:30-30"}}) {
-    RememberPlace(1, c.chapter, c.verse);
+    RememberPlace(Folder() + "russian/versana.ini", 1, c.chapter, c.verse);
     Start(false);
     EXPECT_TRUE(TakeMessages().empty()) << c.name;
     ShowAndActivate();
@@ -95,7 +72,7 @@ TEST_F(StartPlaceTest, PathsInFoldersOfAnyNameOpenAsTheyAre) {
     const std::string module = WriteFixtureModule(folder, "mod", ThreeBooks());
     WriteFile(folder + "english.lng", "[Messages]\r\nApplicationTitle=Title\r\n");
     WriteFile(folder + "note.txt", "A note\r\n");
-    RememberPlace(2, 1, 2);
+    RememberPlace(Folder() + "russian/versana.ini", 2, 1, 2);
     {
       TSettingsStore store(SettingsPath());
       store.WriteString("LastBible", module);

@@ -114,26 +114,7 @@ TEST_F(StartupTest, WithoutTheRussianModuleTheFirstModuleFolderIsOpened) {
 
 TEST_F(StartupTest, ALastModuleThatIsGoneFallsBackToTheDefaultAtTheLastPlace) {
   WriteDefaultModule();
-  {
-    TSettingsStore store(SettingsPath());
-    ASSERT_TRUE(store.OpenForWriting());
-    for (const char* name : {"FormWidth", "FormHeight", "FormLeft", "FormTop"})
-      store.WriteInteger(name, 1000);
-    store.WriteInteger("TextColor", 0);
-    store.WriteInteger("TextBGColor", 0xFFFFFF);
-    store.WriteInteger("TextSelColor", 0xFF);
-    for (const char* name : {"FontCharSet", "FontHeight", "FontPitch", "FontSize", "isBold",
-                             "isItalic", "isUnderline", "isStrikeout", "AlwaysUseDesiredFont",
-                             "Maximized"})
-      store.WriteInteger(name, 0);
-    store.WriteBool("RememberLastPlace", true);
-    store.WriteString("LastBible", Folder() + "gone/versana.ini");
-    store.WriteInteger("LastBook", 2);
-    store.WriteInteger("LastChapter", 1);
-    store.WriteInteger("LastStartVerse", 2);
-    store.WriteInteger("LastFinishVerse", 2);
-    ASSERT_TRUE(store.Close());
-  }
+  RememberPlace(Folder() + "gone/versana.ini", 2, 1, 2, 1000);
   Start(false);
   EXPECT_TRUE(form_->RememberLastPlace);
   EXPECT_EQ(form_->Bible.ModuleFile, Folder() + "russian/versana.ini");

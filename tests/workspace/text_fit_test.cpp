@@ -17,10 +17,10 @@
 #include <sstream>
 
 #include "Message.h"
+#include "close_reader_windows.h"
 #include "message_box.h"
 #include "qt1251.h"
 #include "reader_fixture.h"
-#include "reader_windows.h"
 
 namespace versana {
 namespace {
@@ -90,12 +90,7 @@ class TextFitTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    windows_.HelpForm.reset();
-    windows_.ConfigForm.reset();
-    windows_.PickBibleForm.reset();
-    windows_.PassageForm.reset();
-    windows_.SearchForm.reset();
-    windows_.MainForm.reset();
+    CloseReaderWindows(windows_);
     SetMessageBoxHook({});
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8("Версана"));
   }

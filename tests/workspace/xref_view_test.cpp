@@ -124,7 +124,7 @@ TEST_F(XRefViewTest, F8OnAPassageListsTheChapterAndShowsItsFirstVerse) {
   EXPECT_EQ(Shown(),
             "Book 1 chapter 1 verse 1\r\n(Быт1:1)\r\n\r\nПараллели:\r\n"
             "Исх2:3 Book 2 chapter 2 verse 3\r\nЛев1:2 Book 3 chapter 1 verse 2\r\n");
-  EXPECT_EQ(form_->LastXRefIndex, 0);
+  EXPECT_EQ(form_->LastXRefIndex(), 0);
   EXPECT_EQ(form_->MainMemo->Tag, 0);
   EXPECT_TRUE(TakeMessages().empty());
 }
@@ -135,7 +135,7 @@ TEST_F(XRefViewTest, OpeningANodeAgainAlternatesBetweenVerseAndChapter) {
   form_->CrossRefButtonClick();
 
   Open(3);  // the root Быт1:2, after the first root and its two children
-  EXPECT_EQ(form_->LastXRefIndex, 3);
+  EXPECT_EQ(form_->LastXRefIndex(), 3);
   EXPECT_EQ(Shown(),
             "Book 1 chapter 1 verse 2\r\n(Быт1:2)\r\n\r\nПараллели:\r\n"
             "Исх1:1 Book 2 chapter 1 verse 1\r\n");
@@ -181,7 +181,7 @@ TEST_F(XRefViewTest, EnterInTheTreeOpensTheSelectedNode) {
   form_->VersesTreeView->setFocus();
   form_->VersesTreeView->setCurrentItem(form_->VersesTreeView->topLevelItem(2));
   QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
-  EXPECT_EQ(form_->LastXRefIndex, 5);
+  EXPECT_EQ(form_->LastXRefIndex(), 5);
   EXPECT_TRUE(ShownStartsWith("Book 1 chapter 1 verse 1\r\n(Быт1:1)")) << Shown();
   EXPECT_NE(Shown().find("Исх2:5 Book 2 chapter 2 verse 5"), std::string::npos) << Shown();
 }

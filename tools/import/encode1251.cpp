@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "code_page.h"
 #include "text1251.h"
 
 namespace versana::import {
@@ -44,24 +45,6 @@ const Pair kOthers[] = {
     {0x00BE, "3/4"}, {0x00D7, "x"}, {0x00F7, "/"}, {0x00BF, "?"}, {0x00A1, "!"},
     {'<', "\x8B"}, {'>', "\x9B"},
 };
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // Decodes one UTF-8 character at `pos`; returns false (and advances by one
 // byte) on a malformed sequence.

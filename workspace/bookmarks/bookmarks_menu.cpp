@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStringList>
 
+#include "command_builders.h"
 #include "Message.h"
 #include "bible.h"
 #include "message_box.h"
@@ -41,17 +42,13 @@ TBookmarksMenu::TBookmarksMenu(QWidget* window, TBookmarksHost& host)
   setObjectName("BookmarksComponent");
   menu_ = new QMenu(QStringLiteral("BookmarksMenu"), window);
   menu_->setObjectName("BookmarksMenu");
-  const auto item = [this](const char* name, void (TBookmarksMenu::*handler)()) {
-    auto* action = new QAction(QString::fromUtf8(name), menu_);
-    action->setObjectName(name);
-    action->setShortcutContext(Qt::WindowShortcut);
-    menu_->addAction(action);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
+  const auto item = [this](const char* name, const QKeySequence& key,
+                           void (TBookmarksMenu::*handler)()) {
+    connect(AddMenuItem(menu_, name, key), &QAction::triggered, this, handler);
   };
-  item("AddBookmarkMenu", &TBookmarksMenu::AddClick)->setShortcut(Qt::CTRL | Qt::Key_D);
-  item("RenameBookmarkMenu", &TBookmarksMenu::RenameClick);
-  item("DeleteBookmarkMenu", &TBookmarksMenu::DeleteClick);
+  item("AddBookmarkMenu", Qt::CTRL | Qt::Key_D, &TBookmarksMenu::AddClick);
+  item("RenameBookmarkMenu", {}, &TBookmarksMenu::RenameClick);
+  item("DeleteBookmarkMenu", {}, &TBookmarksMenu::DeleteClick);
   menu_->addSeparator();
   connect(menu_, &QMenu::aboutToShow, this, &TBookmarksMenu::MenuShow);
 }

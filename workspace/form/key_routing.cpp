@@ -1,23 +1,9 @@
 #include "key_routing.h"
 
+#include "caret_keys.h"
+
 namespace versana {
 namespace {
-
-bool IsNavigationKey(int key) {
-  switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // A modifier pressed on its own: it only prepares the key that follows
 // (Shift+arrow selects, Ctrl+C copies), so it leaves the focus alone.
@@ -72,7 +58,7 @@ KeyDownAction RouteKeyDown(int key, Qt::KeyboardModifiers modifiers, FocusPlace 
     return KeyDownAction::None;
   if (held == Qt::ControlModifier && key == Qt::Key_C) return KeyDownAction::CopySelection;
   if (held == Qt::ControlModifier && key == Qt::Key_L) return KeyDownAction::FocusAddressLine;
-  if (IsNavigationKey(key) || (held & Qt::ControlModifier))
+  if (IsCaretMoveKey(key) || (held & Qt::ControlModifier))
     return focus == FocusPlace::AddressEdit ? KeyDownAction::FocusMainMemo : KeyDownAction::None;
   // Enter and the plus keys ("=+" and the keypad's).
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Plus ||

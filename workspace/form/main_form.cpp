@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "Message.h"
+#include "busy_scope.h"
 #include "keyboard_layout.h"
 #include "message_box.h"
 #include "module_font.h"
@@ -103,21 +104,20 @@ void TMainForm::FormCreate() {
     page->Book = -1;
     page->ModuleFile = Bible.ModuleFile;
   }
-  Busy = true;
-  SetHourglass(true);
-  if (RememberLastPlace) {
-    // The tabs of the last run; a store written before tabs were kept has
-    // only the place read.
-    if (!RestoreKeptTabs()) {
-      if (!Bible.DesiredFontName.empty()) Page().UseDesiredFont = true;
-      ShowPassage(LastBook, LastChapter, LastStartVerse, LastFinishVerse);
+  {
+    const TBusyScope busy(*this);
+    if (RememberLastPlace) {
+      // The tabs of the last run; a store written before tabs were kept has
+      // only the place read.
+      if (!RestoreKeptTabs()) {
+        if (!Bible.DesiredFontName.empty()) Page().UseDesiredFont = true;
+        ShowPassage(LastBook, LastChapter, LastStartVerse, LastFinishVerse);
+      }
+      ShowHelpAtStart = false;
+    } else {
+      ShowHelpAtStart = true;
     }
-    ShowHelpAtStart = false;
-  } else {
-    ShowHelpAtStart = true;
   }
-  SetHourglass(false);
-  Busy = false;
   MainMemo->setFocus();
   keyboardLockPending_ = RussianKeyboard && QGuiApplication::platformName() == "xcb";
 }

@@ -134,11 +134,7 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   // books to search (empty: all), the caption it gives the tab (empty: the
   // tab keeps its own) and the address line's text.
   struct TPageSearch {
-    std::vector<TSearchRecord> Words;
-    bool PhraseSearch = false;
-    bool WholeWords = false;
-    bool CaseSensitive = false;
-    std::vector<int> Books;
+    TSearchSettings Settings;
     std::string Caption;
     std::string Address;
   };
@@ -249,9 +245,11 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   int LastFinishVerse = 0;
   std::string LastLanguageFile;
   bool RussianKeyboard = true;
-  int FoundCount = 0;
-  int LastResultIndex = 0;
-  int LastXRefIndex = -1;
+  // Verses the last search found so far, the results-list entry and the
+  // cross-reference tree's node last opened (-1: none yet).
+  int FoundCount() const { return foundCount_; }
+  int LastResultIndex() const { return lastResultIndex_; }
+  int LastXRefIndex() const { return lastXRefIndex_; }
 
   // ---- controls ----
   QToolBar* Toolbar;
@@ -362,6 +360,9 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   bool firstPaintDone_ = false;
   void FirstPaintDone();
   bool hourglass_ = false;
+  int foundCount_ = 0;
+  int lastResultIndex_ = 0;
+  int lastXRefIndex_ = -1;
   // Where the window system puts the client area inside the frame while
   // the window is normal; (0, 0) until it has been seen so (settings.cpp).
   QPoint normalFrameOffset_;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "command_builders.h"
 #include "jump_recorder.h"
 #include "main_form.h"
 #include "splitter_bar.h"
@@ -13,26 +14,6 @@ namespace versana {
 namespace {
 
 QString Utf(const char* text) { return QString::fromUtf8(text); }
-
-QToolButton* ImageButton(QToolBar* bar, const char* name, const QIcon& icon, const char* hint) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setIcon(icon);
-  button->setToolTip(Utf(hint));
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  bar->addWidget(button);
-  return button;
-}
-
-QAction* MenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key) {
-  auto* action = new QAction(Utf(caption), menu);
-  action->setObjectName(name);
-  if (!key.isEmpty()) action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  menu->addAction(action);
-  return action;
-}
 
 QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
   auto* menu = new QMenu(Utf(caption), bar);
@@ -154,33 +135,34 @@ void TMainForm::BuildToolbar() {
   Toolbar->addSeparator();
 
   const TImageList& im = ImageList1;
-  ChapterBackButton = ImageButton(Toolbar, "ChapterBackButton", im[imChapterBack],
-                                  "Показать предыдущую главу (Ctrl+Z)");
-  PassageButton = ImageButton(Toolbar, "PassageButton", im[imPassage], "Показать отрывок (F2)");
-  ChapterForwardButton = ImageButton(Toolbar, "ChapterForwardButton", im[imChapterForward],
-                                     "Показать следующую главу (Ctrl+X)");
+  ChapterBackButton = AddToolButton(Toolbar, "ChapterBackButton", im[imChapterBack],
+                                    "Показать предыдущую главу (Ctrl+Z)");
+  PassageButton = AddToolButton(Toolbar, "PassageButton", im[imPassage], "Показать отрывок (F2)");
+  ChapterForwardButton = AddToolButton(Toolbar, "ChapterForwardButton", im[imChapterForward],
+                                       "Показать следующую главу (Ctrl+X)");
   Toolbar->addSeparator();
-  SearchButton = ImageButton(Toolbar, "SearchButton", im[imSearch], "Поиск по Библии (F3)");
+  SearchButton = AddToolButton(Toolbar, "SearchButton", im[imSearch], "Поиск по Библии (F3)");
   AddWindowButton =
-      ImageButton(Toolbar, "AddWindowButton", im[imAddWindow], "Открыть новое окно (F4)");
-  DeleteWindowButton = ImageButton(Toolbar, "DeleteWindowButton", im[imDeleteWindow],
-                                   "Закрыть текущее окно (Ctrl+F4)");
-  CopyButton = ImageButton(Toolbar, "CopyButton", im[imCopy],
-                           "Скопировать выделенное или весь текст в буфер обмена (F5)");
+      AddToolButton(Toolbar, "AddWindowButton", im[imAddWindow], "Открыть новое окно (F4)");
+  DeleteWindowButton = AddToolButton(Toolbar, "DeleteWindowButton", im[imDeleteWindow],
+                                     "Закрыть текущее окно (Ctrl+F4)");
+  CopyButton = AddToolButton(Toolbar, "CopyButton", im[imCopy],
+                             "Скопировать выделенное или весь текст в буфер обмена (F5)");
   Toolbar->addSeparator();
   PickBibleButton =
-      ImageButton(Toolbar, "PickBibleButton", im[imPickBible], "Дополнительные модули (F7)");
+      AddToolButton(Toolbar, "PickBibleButton", im[imPickBible], "Дополнительные модули (F7)");
   CrossRefButton =
-      ImageButton(Toolbar, "CrossRefButton", im[imCrossRef], "Параллельные места (F8)");
+      AddToolButton(Toolbar, "CrossRefButton", im[imCrossRef], "Параллельные места (F8)");
   Toolbar->addSeparator();
-  ConfigButton = ImageButton(Toolbar, "ConfigButton", im[imConfig],
-                             "Настройка параметров программы (F9)");
-  HelpButton = ImageButton(Toolbar, "HelpButton", im[imHelp], "Документация к программе (F1)");
+  ConfigButton = AddToolButton(Toolbar, "ConfigButton", im[imConfig],
+                               "Настройка параметров программы (F9)");
+  HelpButton =
+      AddToolButton(Toolbar, "HelpButton", im[imHelp], "Документация к программе (F1)");
 
   FontPopupMenu = new QMenu(this);
   FontPopupMenu->setObjectName("FontPopupMenu");
-  IncreaseFont = MenuItem(FontPopupMenu, "IncreaseFont", "Увеличить шрифт окна ( + )", {});
-  DecreaseFont = MenuItem(FontPopupMenu, "DecreaseFont", "Уменьшить шрифт окна ( — )", {});
+  IncreaseFont = AddMenuItem(FontPopupMenu, "IncreaseFont", {}, "Увеличить шрифт окна ( + )");
+  DecreaseFont = AddMenuItem(FontPopupMenu, "DecreaseFont", {}, "Уменьшить шрифт окна ( — )");
   ConfigButton->setMenu(FontPopupMenu);
   ConfigButton->setPopupMode(QToolButton::MenuButtonPopup);
 }
@@ -190,40 +172,39 @@ void TMainForm::BuildMenus() {
   bar->setObjectName("MainMenu");
 
   FileMenu = TopMenu(bar, "FileMenu", "FileMenu");
-  PickBibleMenu = MenuItem(FileMenu, "PickBibleMenu", "Выбор библейского модуля", Qt::Key_F7);
-  ExitMenu = MenuItem(FileMenu, "ExitMenu", "Выход", {});
+  PickBibleMenu = AddMenuItem(FileMenu, "PickBibleMenu", Qt::Key_F7, "Выбор библейского модуля");
+  ExitMenu = AddMenuItem(FileMenu, "ExitMenu", {}, "Выход");
 
   ActionMenu = TopMenu(bar, "ActionMenu", "ActionMenu");
-  ShowPassageMenu = MenuItem(ActionMenu, "ShowPassageMenu", "Показать отрывок", Qt::Key_F2);
-  GoBackMenu = MenuItem(ActionMenu, "GoBackMenu", "Одну главу назад", Qt::CTRL | Qt::Key_Z);
+  ShowPassageMenu = AddMenuItem(ActionMenu, "ShowPassageMenu", Qt::Key_F2, "Показать отрывок");
+  GoBackMenu = AddMenuItem(ActionMenu, "GoBackMenu", Qt::CTRL | Qt::Key_Z, "Одну главу назад");
   GoForwardMenu =
-      MenuItem(ActionMenu, "GoForwardMenu", "Одну главу вперед", Qt::CTRL | Qt::Key_X);
+      AddMenuItem(ActionMenu, "GoForwardMenu", Qt::CTRL | Qt::Key_X, "Одну главу вперед");
   ActionMenu->addSeparator();
-  SearchMenu = MenuItem(ActionMenu, "SearchMenu", "Поиск по слову/фразе", Qt::Key_F3);
-  ShowSearchResultsMenu = MenuItem(ActionMenu, "ShowSearchResultsMenu",
-                                   "Показать все найденные стихи", Qt::CTRL | Qt::Key_F3);
+  SearchMenu = AddMenuItem(ActionMenu, "SearchMenu", Qt::Key_F3, "Поиск по слову/фразе");
+  ShowSearchResultsMenu = AddMenuItem(ActionMenu, "ShowSearchResultsMenu",
+                                      Qt::CTRL | Qt::Key_F3, "Показать все найденные стихи");
   ActionMenu->addSeparator();
-  CopyMenu = MenuItem(ActionMenu, "CopyMenu", "Весь текст - в буфер обмена", Qt::Key_F5);
+  CopyMenu = AddMenuItem(ActionMenu, "CopyMenu", Qt::Key_F5, "Весь текст - в буфер обмена");
   ActionMenu->addSeparator();
-  XRefMenu = MenuItem(ActionMenu, "XRefMenu", "XRefMenu", Qt::Key_F8);
-  ConfigMenu = MenuItem(ActionMenu, "ConfigMenu", "ConfigMenu", Qt::Key_F9);
+  XRefMenu = AddMenuItem(ActionMenu, "XRefMenu", Qt::Key_F8);
+  ConfigMenu = AddMenuItem(ActionMenu, "ConfigMenu", Qt::Key_F9);
 
   PageMenu = TopMenu(bar, "PageMenu", "PageMenu");
-  NewPageMenu = MenuItem(PageMenu, "NewPageMenu", "Открыть новое окно", Qt::Key_F4);
+  NewPageMenu = AddMenuItem(PageMenu, "NewPageMenu", Qt::Key_F4, "Открыть новое окно");
   ClosePageMenu =
-      MenuItem(PageMenu, "ClosePageMenu", "Закрыть текущее окно", Qt::CTRL | Qt::Key_F4);
+      AddMenuItem(PageMenu, "ClosePageMenu", Qt::CTRL | Qt::Key_F4, "Закрыть текущее окно");
   PageMenu->addSeparator();
-  NextPageMenu = MenuItem(PageMenu, "NextPageMenu", "К следующему окну", Qt::Key_F6);
+  NextPageMenu = AddMenuItem(PageMenu, "NextPageMenu", Qt::Key_F6, "К следующему окну");
   PrevPageMenu =
-      MenuItem(PageMenu, "PrevPageMenu", "К предыдущему окну", Qt::CTRL | Qt::Key_F6);
+      AddMenuItem(PageMenu, "PrevPageMenu", Qt::CTRL | Qt::Key_F6, "К предыдущему окну");
 
   HelpMenu = TopMenu(bar, "HelpMenu", "HelpMenu");
-  MainHelpMenu = MenuItem(HelpMenu, "MainHelpMenu", "Документация к программе", Qt::Key_F1);
-  WhatsNewMenu = MenuItem(HelpMenu, "WhatsNewMenu", "Что нового?", Qt::CTRL | Qt::Key_F1);
+  MainHelpMenu = AddMenuItem(HelpMenu, "MainHelpMenu", Qt::Key_F1, "Документация к программе");
+  WhatsNewMenu = AddMenuItem(HelpMenu, "WhatsNewMenu", Qt::CTRL | Qt::Key_F1, "Что нового?");
   HelpMenu->addSeparator();
-  ShortNamesMenu =
-      MenuItem(HelpMenu, "ShortNamesMenu", "ShortNamesMenu", Qt::CTRL | Qt::Key_F2);
-  HotKeysMenu = MenuItem(HelpMenu, "HotKeysMenu", "Горячие клавиши", Qt::CTRL | Qt::Key_F10);
+  ShortNamesMenu = AddMenuItem(HelpMenu, "ShortNamesMenu", Qt::CTRL | Qt::Key_F2);
+  HotKeysMenu = AddMenuItem(HelpMenu, "HotKeysMenu", Qt::CTRL | Qt::Key_F10, "Горячие клавиши");
 
   LangMenu = TopMenu(bar, "LangMenu", "Do you speak...");
 }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "command_builders.h"
 #include "copy_text.h"
 #include "main_form.h"
 #include "page_histories.h"
@@ -21,15 +22,6 @@ void AddShortcut(QAction* action, const QKeySequence& key) {
   action->setShortcuts(keys);
 }
 
-QAction* NewMenuItem(QMenu* menu, const char* name, const QKeySequence& key) {
-  auto* action = new QAction(QString::fromUtf8(name), menu);
-  action->setObjectName(name);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  menu->addAction(action);
-  return action;
-}
-
 // The action after `action` in `menu`; null when it is the last.
 QAction* NextAction(QMenu* menu, QAction* action) {
   const QList<QAction*> actions = menu->actions();
@@ -45,11 +37,9 @@ void TMainForm::BuildReadingCommands() {
   AddShortcut(ClosePageMenu, Qt::CTRL | Qt::Key_W);
   AddShortcut(SearchMenu, Qt::CTRL | Qt::Key_F);
 
-  CopyWithReferenceMenu = new QAction(QStringLiteral("CopyWithReferenceMenu"), ActionMenu);
-  CopyWithReferenceMenu->setObjectName("CopyWithReferenceMenu");
-  CopyWithReferenceMenu->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-  CopyWithReferenceMenu->setShortcutContext(Qt::WindowShortcut);
-  ActionMenu->insertAction(NextAction(ActionMenu, CopyMenu), CopyWithReferenceMenu);
+  CopyWithReferenceMenu = AddMenuItem(ActionMenu, "CopyWithReferenceMenu",
+                                      Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr,
+                                      NextAction(ActionMenu, CopyMenu));
   connect(CopyWithReferenceMenu, &QAction::triggered, this, &TMainForm::CopyWithReferenceClick);
 
   // Back and forward through the places read, before the chapter steps.
@@ -61,7 +51,7 @@ void TMainForm::BuildReadingCommands() {
   BuildBookmarksMenu();
 
   PageMenu->addSeparator();
-  FullScreenMenu = NewMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
+  FullScreenMenu = AddMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
   FullScreenMenu->setCheckable(true);
   connect(FullScreenMenu, &QAction::triggered, this, &TMainForm::FullScreenMenuClick);
 }

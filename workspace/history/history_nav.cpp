@@ -79,7 +79,7 @@ THistoryPlace TMainForm::CurrentPlace() {
                    place.TreeBook, place.TreeChapter, verse);
     // The node whose text is shown: a click has made the node clicked
     // current before its command runs.
-    place.TreeNode = LastXRefIndex;
+    place.TreeNode = lastXRefIndex_;
     place.MemoTag = MainMemo->Tag;
     place.FirstVisibleLine = MainMemo->GetFirstVisibleLine();
   }
@@ -100,7 +100,7 @@ void TMainForm::ShowCrossRefPlace(const THistoryPlace& place) {
   VersesTreeView->setCurrentItem(place.TreeNode >= 0 ? *it : nullptr);
   MainMemo->SetText(place.Page.Text);
   MainMemo->Tag = place.MemoTag;
-  LastXRefIndex = place.TreeNode;
+  lastXRefIndex_ = place.TreeNode;
   MainMemo->SetCaretLine(place.Page.CaretLine);
   MainMemo->SetCaretColumn(place.Page.CaretColumn);
   MainMemo->ScrollBy(0, place.FirstVisibleLine - MainMemo->GetFirstVisibleLine());

@@ -7,39 +7,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "command_builders.h"
 #include "icons.h"
 
 namespace versana {
-namespace {
-
-QAction* ToolbarActionOf(QToolBar* bar, QWidget* widget) {
-  for (QAction* action : bar->actions())
-    if (bar->widgetForAction(action) == widget) return action;
-  return nullptr;
-}
-
-QAction* HistoryMenuItem(QMenu* menu, const char* name, const QKeySequence& key) {
-  auto* action = new QAction(QString::fromUtf8(name), menu);
-  action->setObjectName(name);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  action->setEnabled(false);
-  return action;
-}
-
-QToolButton* HistoryButton(QToolBar* bar, const char* name, const QIcon& icon,
-                           QWidget* before) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setIcon(icon);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setEnabled(false);
-  bar->insertWidget(ToolbarActionOf(bar, before), button);
-  return button;
-}
-
-}  // namespace
 
 TPageHistories::TPageHistories(std::size_t tabs, QObject* parent)
     : QObject(parent), histories_(tabs) {
@@ -48,17 +19,19 @@ TPageHistories::TPageHistories(std::size_t tabs, QObject* parent)
 
 void TPageHistories::BuildCommands(QMenu* menu, QAction* menuBefore, QToolBar* toolbar,
                                    QWidget* buttonBefore) {
-  backMenu_ = HistoryMenuItem(menu, "HistoryBackMenu", Qt::ALT | Qt::Key_Left);
-  forwardMenu_ = HistoryMenuItem(menu, "HistoryForwardMenu", Qt::ALT | Qt::Key_Right);
-  menu->insertActions(menuBefore, {backMenu_, forwardMenu_});
+  backMenu_ = AddMenuItem(menu, "HistoryBackMenu", Qt::ALT | Qt::Key_Left, nullptr, menuBefore);
+  forwardMenu_ =
+      AddMenuItem(menu, "HistoryForwardMenu", Qt::ALT | Qt::Key_Right, nullptr, menuBefore);
   menu->insertSeparator(menuBefore);
   connect(backMenu_, &QAction::triggered, this, &TPageHistories::BackRequested);
   connect(forwardMenu_, &QAction::triggered, this, &TPageHistories::ForwardRequested);
-  backButton_ = HistoryButton(toolbar, "HistoryBackButton", CommandIcon(pxHistoryBack),
+  backButton_ = AddToolButton(toolbar, "HistoryBackButton", CommandIcon(pxHistoryBack), nullptr,
                               buttonBefore);
-  forwardButton_ = HistoryButton(toolbar, "HistoryForwardButton",
-                                 CommandIcon(pxHistoryForward), buttonBefore);
+  forwardButton_ = AddToolButton(toolbar, "HistoryForwardButton", CommandIcon(pxHistoryForward),
+                                 nullptr, buttonBefore);
   toolbar->insertSeparator(ToolbarActionOf(toolbar, buttonBefore));
+  for (QAction* action : {backMenu_, forwardMenu_}) action->setEnabled(false);
+  for (QToolButton* button : {backButton_, forwardButton_}) button->setEnabled(false);
   connect(backButton_, &QToolButton::clicked, this, &TPageHistories::BackRequested);
   connect(forwardButton_, &QToolButton::clicked, this, &TPageHistories::ForwardRequested);
 }

@@ -83,22 +83,38 @@ bool IsNewPageNotice(const TBiblePage& page) {
 }  // namespace
 
 bool TKeptTab::operator==(const TKeptTab& other) const {
-  const auto sameWords = [](const std::vector<TSearchRecord>& a,
-                            const std::vector<TSearchRecord>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i].Word != b[i].Word || a[i].Wanted != b[i].Wanted) return false;
-    }
-    return true;
-  };
   return What == other.What && ModuleFile == other.ModuleFile && Book == other.Book &&
          Chapter == other.Chapter && FromVerse == other.FromVerse && ToVerse == other.ToVerse &&
          CaretLine == other.CaretLine && CaretColumn == other.CaretColumn &&
-         UseDesiredFont == other.UseDesiredFont && sameWords(SearchWords, other.SearchWords) &&
-         PhraseSearch == other.PhraseSearch && WholeWords == other.WholeWords &&
-         CaseSensitive == other.CaseSensitive && SearchedBooks == other.SearchedBooks &&
+         UseDesiredFont == other.UseDesiredFont && Search == other.Search &&
          TextFile == other.TextFile && Caption == other.Caption && Address == other.Address &&
          ParallelModuleFile == other.ParallelModuleFile;
+}
+
+TKeptTab::Kind KeptTabKindOf(std::uint8_t mode) {
+  switch (mode) {
+    case pmPassage:
+      return TKeptTab::Passage;
+    case pmSearchResults:
+      return TKeptTab::Results;
+    case pmCrossRefs:
+      return TKeptTab::CrossRefs;
+    default:
+      return TKeptTab::Text;
+  }
+}
+
+std::uint8_t PageModeOf(TKeptTab::Kind kind) {
+  switch (kind) {
+    case TKeptTab::Results:
+      return pmSearchResults;
+    case TKeptTab::CrossRefs:
+      return pmCrossRefs;
+    case TKeptTab::Text:
+      return pmTextFile;
+    default:
+      return pmPassage;
+  }
 }
 
 TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
@@ -106,20 +122,7 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   tab.ModuleFile = page.ModuleFile;
   tab.Caption = caption;
   if (IsNewPageNotice(page)) return tab;
-  switch (page.Mode) {
-    case pmPassage:
-      tab.What = TKeptTab::Passage;
-      break;
-    case pmSearchResults:
-      tab.What = TKeptTab::Results;
-      break;
-    case pmCrossRefs:
-      tab.What = TKeptTab::CrossRefs;
-      break;
-    default:
-      tab.What = TKeptTab::Text;
-      break;
-  }
+  tab.What = KeptTabKindOf(page.Mode);
   tab.Book = page.Book;
   tab.Chapter = page.Chapter;
   tab.FromVerse = page.FromVerse;
@@ -127,15 +130,7 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   tab.CaretLine = page.CaretLine;
   tab.CaretColumn = page.CaretColumn;
   tab.UseDesiredFont = page.UseDesiredFont;
-  if (tab.What == TKeptTab::Results) {
-    const std::size_t count =
-        std::min(page.SearchWords.size(), static_cast<std::size_t>(std::max(page.SearchWordCount, 0)));
-    tab.SearchWords.assign(page.SearchWords.begin(), page.SearchWords.begin() + count);
-    tab.PhraseSearch = page.PhraseSearch;
-    tab.WholeWords = page.WholeWords;
-    tab.CaseSensitive = page.CaseSensitive;
-    tab.SearchedBooks = page.SearchedBooks;
-  }
+  if (tab.What == TKeptTab::Results) tab.Search = page.Search;
   if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
   tab.Address = page.Address;
   if (tab.What == TKeptTab::Passage) tab.ParallelModuleFile = page.ParallelModuleFile;
@@ -144,18 +139,18 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
 
 std::string EncodeKeptTab(const TKeptTab& tab) {
   std::string words;
-  for (const TSearchRecord& word : tab.SearchWords) {
+  for (const TSearchRecord& word : tab.Search.Words) {
     if (!words.empty()) words += kListSeparator;
     words += (word.Wanted ? "+" : "-") + Escaped(word.Word);
   }
   std::string books;
-  for (const int book : tab.SearchedBooks) {
+  for (const int book : tab.Search.Books) {
     if (!books.empty()) books += kListSeparator;
     books += std::to_string(book);
   }
   const auto flag = [](bool on) { return on ? '1' : '0'; };
-  const std::string flags = {flag(tab.UseDesiredFont), flag(tab.PhraseSearch),
-                             flag(tab.WholeWords), flag(tab.CaseSensitive)};
+  const std::string flags = {flag(tab.UseDesiredFont), flag(tab.Search.PhraseSearch),
+                             flag(tab.Search.WholeWords), flag(tab.Search.CaseSensitive)};
   const std::string fields[kFieldCount] = {
       kFormat, std::to_string(static_cast<int>(tab.What)), Escaped(tab.ModuleFile),
       std::to_string(tab.Book), std::to_string(tab.Chapter), std::to_string(tab.FromVerse),
@@ -187,31 +182,31 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   const std::string& flags = fields[9];
   if (flags.size() != 4 || flags.find_first_not_of("01") != std::string::npos) return false;
   tab.UseDesiredFont = flags[0] == '1';
-  tab.PhraseSearch = flags[1] == '1';
-  tab.WholeWords = flags[2] == '1';
-  tab.CaseSensitive = flags[3] == '1';
+  tab.Search.PhraseSearch = flags[1] == '1';
+  tab.Search.WholeWords = flags[2] == '1';
+  tab.Search.CaseSensitive = flags[3] == '1';
   if (!fields[10].empty()) {
     for (const std::string& item : Split(fields[10], kListSeparator)) {
       TSearchRecord word;
       if (item.empty() || (item[0] != '+' && item[0] != '-')) return false;
       word.Wanted = item[0] == '+';
       if (!Unescaped(item.substr(1), word.Word) || word.Word.empty()) return false;
-      tab.SearchWords.push_back(word);
+      tab.Search.Words.push_back(word);
     }
   }
-  if (tab.SearchWords.size() > static_cast<std::size_t>(kMaxSearchWords)) return false;
+  if (tab.Search.Words.size() > static_cast<std::size_t>(kMaxSearchWords)) return false;
   if (!fields[11].empty()) {
     for (const std::string& item : Split(fields[11], kListSeparator)) {
       int book = 0;
       if (!Number(item, 1, kMaxBooks, book)) return false;
-      tab.SearchedBooks.push_back(book);
+      tab.Search.Books.push_back(book);
     }
   }
   if (!Unescaped(fields[12], tab.TextFile) || !Unescaped(fields[13], tab.Caption) ||
       !Unescaped(fields[14], tab.Address) || !Unescaped(fields[15], tab.ParallelModuleFile))
     return false;
   // A results page with nothing to search for could not be shown again.
-  if (tab.What == TKeptTab::Results && tab.SearchWords.empty()) return false;
+  if (tab.What == TKeptTab::Results && tab.Search.Words.empty()) return false;
   if (tab.What == TKeptTab::Text && tab.TextFile.empty()) return false;
   return true;
 }
@@ -236,19 +231,6 @@ TKeptStart KeptStartOf(const std::vector<std::string>& lines, int current, std::
     start.Lines.push_back(lines[i]);
   }
   return start;
-}
-
-std::uint8_t PageModeOf(TKeptTab::Kind kind) {
-  switch (kind) {
-    case TKeptTab::Results:
-      return pmSearchResults;
-    case TKeptTab::CrossRefs:
-      return pmCrossRefs;
-    case TKeptTab::Text:
-      return pmTextFile;
-    default:
-      return pmPassage;
-  }
 }
 
 void SetPendingPage(TBiblePage& page, const TKeptTab& tab, const std::string& line) {

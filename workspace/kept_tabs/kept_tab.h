@@ -26,13 +26,8 @@ struct TKeptTab {
   int CaretLine = 0;
   int CaretColumn = 0;
   bool UseDesiredFont = false;
-  // The search of a results page: its words (in the module's code page),
-  // options and the books searched (empty: all of them).
-  std::vector<TSearchRecord> SearchWords;
-  bool PhraseSearch = false;
-  bool WholeWords = false;
-  bool CaseSensitive = false;
-  std::vector<int> SearchedBooks;
+  // The search of a results page.
+  TSearchSettings Search;
   std::string TextFile;  // the file a text page shows
   std::string Caption;   // UTF-8, as the tab showed it
   std::string Address;   // the address line's text, in the module's code page
@@ -41,6 +36,11 @@ struct TKeptTab {
 
   bool operator==(const TKeptTab& other) const;
 };
+
+// The kind of tab a page of `mode` is kept as, and the mode a kept tab's
+// page takes; an Empty tab (a new page's notice) is a passage page.
+TKeptTab::Kind KeptTabKindOf(std::uint8_t mode);
+std::uint8_t PageModeOf(TKeptTab::Kind kind);
 
 // The tab `page` is; `caption` is the tab's text (UTF-8).
 TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption);
@@ -68,9 +68,6 @@ struct TKeptStart {
   int Current = 0;
 };
 TKeptStart KeptStartOf(const std::vector<std::string>& lines, int current, std::size_t maxTabs);
-
-// The page mode a tab of this kind comes back in.
-std::uint8_t PageModeOf(TKeptTab::Kind kind);
 
 // `page` waits for its tab to be opened: its module and mode are the kept
 // tab's, its content is read from `line` when first shown.

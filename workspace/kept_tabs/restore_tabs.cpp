@@ -117,11 +117,7 @@ void TMainForm::RestorePendingTab() {
   }
   if (tab.What == TKeptTab::Results) {
     TPageSearch search;
-    search.Words = tab.SearchWords;
-    search.PhraseSearch = tab.PhraseSearch;
-    search.WholeWords = tab.WholeWords;
-    search.CaseSensitive = tab.CaseSensitive;
-    search.Books = tab.SearchedBooks;
+    search.Settings = tab.Search;
     search.Address = tab.Address;
     page.Book = tab.Book;
     page.Chapter = tab.Chapter;

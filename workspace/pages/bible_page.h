@@ -9,6 +9,7 @@
 
 #include "bible.h"
 #include "crossref.h"
+#include "search_settings.h"
 
 namespace versana {
 
@@ -28,25 +29,19 @@ enum PageMode : std::uint8_t {
 
 class TBiblePage {
  public:
-  TBiblePage() : SearchWords(kMaxSearchWords) {}
+  TBiblePage() = default;
   virtual ~TBiblePage() = default;
   TBiblePage(const TBiblePage&) = default;
   TBiblePage& operator=(const TBiblePage&) = default;
 
   std::string ModuleFile;
   bool UseDesiredFont = false;
-  std::vector<TSearchRecord> SearchWords;  // kMaxSearchWords entries
-  int SearchWordCount = 0;
+  TSearchSettings Search;               // the search of a results page
   std::vector<VerseCode> FoundVerses;  // verse codes of the last search
-  bool PhraseSearch = false;
-  bool WholeWords = false;
-  bool CaseSensitive = false;
   std::vector<ResultLine> ResultLines;
   // The results-list entry whose verse or chapter the page shows; -1: none
   // of its own (the list's last opened entry is used).
   int ResultRow = -1;
-  // The books the search went through; empty: all of the module's.
-  std::vector<int> SearchedBooks;
   std::string Text;  // 1251, CR LF line breaks
   int CaretColumn = 0;
   int CaretLine = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Message.h"
+#include "busy_scope.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "page_histories.h"
@@ -101,16 +102,16 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
       // The entry the page shows is the one selected, also when the page
       // comes back from another tab or from the places read.
       if (page.ResultRow >= 0 && page.ResultRow < ResultsListBox->count())
-        LastResultIndex = page.ResultRow;
-      if (LastResultIndex >= 0 && LastResultIndex < ResultsListBox->count())
-        ResultsListBox->setCurrentRow(LastResultIndex);
+        lastResultIndex_ = page.ResultRow;
+      if (lastResultIndex_ >= 0 && lastResultIndex_ < ResultsListBox->count())
+        ResultsListBox->setCurrentRow(lastResultIndex_);
       ResultsListBox->setFocus();
       break;
     }
     case pmCrossRefs:
       if (BuildCrossRefTree()) {
         MainMemo->setFocus();
-        LastXRefIndex = -1;
+        lastXRefIndex_ = -1;
         VersesTreeViewClick();
       } else {
         VersesTreeView->hide();
@@ -139,11 +140,9 @@ void TMainForm::SetPageCaption(const std::string& caption) {
 
 void TMainForm::AddWindowButtonClick() {
   if (Busy) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   if (MemoPages->count() >= kMaxPages) {
     ShowFormattedMessage("CannotCreateMoreWindows", std::to_string(kMaxPages));
-    SetHourglass(false);
-    Busy = false;
     return;
   }
   try {
@@ -175,17 +174,13 @@ void TMainForm::AddWindowButtonClick() {
   } catch (const std::exception&) {
     ShowMessageKey("CannotCreateWindow");
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::DeleteWindowButtonClick() {
   if (Busy) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   if (MemoPages->count() <= 1) {
     ShowMessageKey("CannotDeleteLastWindow");
-    SetHourglass(false);
-    Busy = false;
     return;
   }
   try {
@@ -203,8 +198,6 @@ void TMainForm::DeleteWindowButtonClick() {
   } catch (const std::exception&) {
     ShowMessageKey("CannotDeleteWindow");
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::RemoveTabState(int index, int count) {
@@ -248,19 +241,15 @@ void TMainForm::SwitchToPage(int index) {
 void TMainForm::NextWindow() {
   const int n = MemoPages->count();
   if (Busy || n <= 1) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   SwitchToPage((MemoPages->currentIndex() + 1) % n);
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::PreviousWindow() {
   const int n = MemoPages->count();
   if (Busy || n <= 1) return;
-  Busy = true;
+  const TBusyScope busy(*this, TBusyScope::ShowHourglass::Later);
   SwitchToPage((n + MemoPages->currentIndex() - 1) % n);
-  SetHourglass(false);
-  Busy = false;
 }
 
 }  // namespace versana

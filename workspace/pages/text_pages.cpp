@@ -6,6 +6,7 @@
 #include <QLayout>
 
 #include "Message.h"
+#include "busy_scope.h"
 #include "copy_text.h"
 #include "font_size.h"
 #include "main_form.h"
@@ -92,8 +93,7 @@ void TMainForm::ShowTextDialog(const std::string& text, const CodePage& page, bo
 
 void TMainForm::CopyButtonClick() {
   if (Busy) return;
-  Busy = true;
-  SetHourglass(true);
+  const TBusyScope busy(*this);
   if (MainMemo->LineCount() > 0) {
     // A failed copy leaves the clipboard as it was; there is nothing the
     // reader could do about it.
@@ -111,8 +111,6 @@ void TMainForm::CopyButtonClick() {
     } catch (const std::exception&) {
     }
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::IncreaseFontClick() {

@@ -4,19 +4,12 @@
 
 #include "crossref.h"
 #include "string_procs.h"
+#include "text1251.h"
 
 namespace versana {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Trimmed(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) < 33) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) < 33) --end;
-  return text.substr(begin, end - begin);
-}
 
 // Chapter and first verse of a reference line "(Name12:3-5)"; false when
 // the line is not one.
@@ -77,10 +70,10 @@ std::string VersesWithReference(const std::string& pageText, int selStart, int s
   // A selection ending where a line begins does not reach into that line.
   int lastLine = LineAt(pageText, selStart + std::max(selLength, 0) - (selLength > 0 ? 1 : 0));
   int referenceLine = static_cast<int>(lines.size()) - 1;
-  while (referenceLine >= 0 && Trimmed(lines[referenceLine]).empty()) --referenceLine;
+  while (referenceLine >= 0 && Trim(lines[referenceLine]).empty()) --referenceLine;
   int chapter = 0;
   int fromVerse = 0;
-  if (referenceLine < 1 || !ParseReferenceLine(Trimmed(lines[referenceLine]), chapter, fromVerse))
+  if (referenceLine < 1 || !ParseReferenceLine(Trim(lines[referenceLine]), chapter, fromVerse))
     return std::string();
   // The page holds at most as many empty lines after a verse as the
   // passage writes.
@@ -93,7 +86,7 @@ std::string VersesWithReference(const std::string& pageText, int selStart, int s
 
   std::string text;
   for (int verse = first; verse <= last; ++verse) {
-    std::string line = Trimmed(lines[static_cast<std::size_t>(verse * step)]);
+    std::string line = Trim(lines[static_cast<std::size_t>(verse * step)]);
     if (first == last && verseNumbersShown && !line.empty() && IsDigit(line[0]))
       line = AfterFirstWord(line);
     if (line.empty()) continue;
@@ -142,7 +135,7 @@ std::string FoundVersesWithReference(const TBible& bible, const std::vector<Vers
     if (bible.CutPassage(bookText, false, chapter, verse, toVerse, text, versesRead) !=
         PassageStatus::Read)
       continue;
-    text = Trimmed(text);
+    text = Trim(text);
     if (text.empty()) continue;
     if (!out.empty()) out += "\r\n";
     out += text + " (" +

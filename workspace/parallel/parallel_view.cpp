@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "command_builders.h"
 #include "ColMemo.h"
 #include "Message.h"
 #include "all_modules.h"
@@ -96,22 +97,13 @@ TParallelView::TParallelView(TParallelViewHost& host, const TParallelViewPlaces&
   connect(leave_, &QAction::triggered, this, &TParallelView::LeaveAsked);
 
   QToolBar* toolbar = places.Toolbar;
-  button_ = new QToolButton(toolbar);
-  button_->setObjectName("ParallelButton");
-  button_->setIcon(CommandIcon(pxParallel));
-  button_->setAutoRaise(true);
-  button_->setFocusPolicy(Qt::NoFocus);
+  // After `ButtonAfter`: before the entry that follows it, or last.
+  const QList<QAction*> entries = toolbar->actions();
+  const qsizetype at = entries.indexOf(ToolbarActionOf(toolbar, places.ButtonAfter));
+  QAction* next = at >= 0 && at + 1 < entries.size() ? entries[at + 1] : nullptr;
+  button_ = AddToolButtonBefore(toolbar, "ParallelButton", CommandIcon(pxParallel), next);
   button_->setMenu(menu_);
   button_->setPopupMode(QToolButton::InstantPopup);
-  for (QAction* action : toolbar->actions()) {
-    if (toolbar->widgetForAction(action) == places.ButtonAfter) {
-      const qsizetype at = toolbar->actions().indexOf(action);
-      toolbar->insertWidget(at + 1 < toolbar->actions().size() ? toolbar->actions()[at + 1]
-                                                                : nullptr,
-                            button_);
-      break;
-    }
-  }
 }
 
 TParallelView::~TParallelView() {

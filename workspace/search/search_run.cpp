@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Message.h"
+#include "busy_scope.h"
 #include "crossref.h"
 #include "found_verses.h"
 #include "jump_recorder.h"
@@ -111,13 +112,13 @@ void TMainForm::RunSearch() {
   }
 
   TPageSearch search;
-  search.Words = std::move(words);
-  search.PhraseSearch = request.PhraseSearch;
-  search.WholeWords = request.WholeWords;
-  search.CaseSensitive = request.CaseSensitive;
+  search.Settings.Words = std::move(words);
+  search.Settings.PhraseSearch = request.PhraseSearch;
+  search.Settings.WholeWords = request.WholeWords;
+  search.Settings.CaseSensitive = request.CaseSensitive;
   if (request.SelectedBooksOnly) {
     for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) {
-      if (request.BookSelected(book - 1)) search.Books.push_back(book);
+      if (request.BookSelected(book - 1)) search.Settings.Books.push_back(book);
     }
   }
   search.Caption = Trim(request.SearchText);
@@ -131,22 +132,16 @@ void TMainForm::SearchPage(TPageSearch search) {
   // the last search's entries would only cost time.
   page.ResultLines.clear();
   page.FoundVerses.clear();
-  page.SearchWordCount = 0;
+  page.Search.Words.clear();
   const std::string addressBefore = page.Address;
   page.Address = search.Address;
   ShowPageContent(pmSearchResults, false);
   Busy = true;
   SetHourglass(true);
-  page.PhraseSearch = search.PhraseSearch;
-  page.WholeWords = search.WholeWords;
-  page.CaseSensitive = search.CaseSensitive;
-  page.SearchedBooks = search.Books;
+  page.Search = std::move(search.Settings);
   MainMemo->SetText(std::string());
-  page.SearchWordCount = static_cast<int>(search.Words.size());
-  search.Words.resize(kMaxSearchWords);
-  page.SearchWords = std::move(search.Words);
   ApplyHighlightRules();
-  FoundCount = 0;
+  foundCount_ = 0;
   MessagePanel->clear();
   MessagePanel->show();
 
@@ -160,10 +155,10 @@ void TMainForm::SearchPage(TPageSearch search) {
     lastPump->start();
   };
   Bible.Searching = true;
-  if (page.SearchedBooks.empty()) {
+  if (page.Search.Books.empty()) {
     for (int book = 1; book <= std::min(Bible.BookQty, kMaxBooks); ++book) SearchInBook(book);
   } else {
-    for (const int book : page.SearchedBooks) {
+    for (const int book : page.Search.Books) {
       if (book <= std::min(Bible.BookQty, kMaxBooks)) SearchInBook(book);
     }
   }
@@ -178,7 +173,7 @@ void TMainForm::SearchPage(TPageSearch search) {
     SetHourglass(false);
     return;
   }
-  if (FoundCount == 0) {
+  if (foundCount_ == 0) {
     if (stopped)
       TellSearchEnd(Message("SearchStopped"), 0, SearchEndBox, MessagePanel,
                     SearchEndStripMs);
@@ -192,17 +187,17 @@ void TMainForm::SearchPage(TPageSearch search) {
     // Without the box the tab keeps the count in sight.
     if (!search.Caption.empty()) {
       SetPageCaption(SearchEndBox ? search.Caption
-                                  : search.Caption + " (" + std::to_string(FoundCount) + ")");
+                                  : search.Caption + " (" + std::to_string(foundCount_) + ")");
     }
     AddressEdit->setText(ToQt(page.Address, ModuleTextPage()));
     if (stopped)
-      TellSearchEnd(Message("SearchStopped"), FoundCount, SearchEndBox, MessagePanel,
+      TellSearchEnd(Message("SearchStopped"), foundCount_, SearchEndBox, MessagePanel,
                     SearchEndStripMs);
     else
-      TellSearchEnd(Message("SearchCompleted"), FoundCount, SearchEndBox, MessagePanel,
+      TellSearchEnd(Message("SearchCompleted"), foundCount_, SearchEndBox, MessagePanel,
                     SearchEndStripMs);
     ResultsListBox->setFocus();
-    LastResultIndex = 0;
+    lastResultIndex_ = 0;
     page.ResultRow = 0;
     {
       const QSignalBlocker blocker(ResultsListBox);
@@ -226,8 +221,9 @@ void TMainForm::SearchInBook(int book) {
   if (!Bible.Searching) return;
   MessagePanel->setText(ToQt(FormatMessageOrAsIs(Message("SearchingInBook"), Bible.FullName[book])));
   TBiblePage& page = Page();
-  FoundCount += Bible.SearchBook(book, page.SearchWords, page.SearchWordCount, page.PhraseSearch,
-                                 page.WholeWords, page.CaseSensitive, page.FoundVerses);
+  const TSearchSettings& search = page.Search;
+  foundCount_ += Bible.SearchBook(book, search.Words, search.WordCount(), search.PhraseSearch,
+                                 search.WholeWords, search.CaseSensitive, page.FoundVerses);
   // The book's entries go in as one insertion: one at a time, each would
   // have the list lay itself out anew.
   if (page.ResultLines.size() >= page.FoundVerses.size()) return;
@@ -261,16 +257,15 @@ void TMainForm::QuickSearch(const std::string& text) {
 void TMainForm::ApplyHighlightRules() {
   TDrawRules& rules = MainMemo->ColorRules();
   rules.BeginUpdate();
-  TColorRule& rule = SetHighlightRule(rules, TextSelColor, !Page().WholeWords);
+  TColorRule& rule = SetHighlightRule(rules, TextSelColor, !Page().Search.WholeWords);
   if (Page().Mode == pmSearchResults) {
     // Only wanted words: the "???" that stands for an empty exclusion is
     // never coloured.
     const TBiblePage& page = Page();
-    const int count = std::min<int>(page.SearchWordCount, static_cast<int>(page.SearchWords.size()));
-    for (int i = 0; i < count; ++i) {
-      if (!page.SearchWords[i].Wanted) continue;
+    for (const TSearchRecord& searched : page.Search.Words) {
+      if (!searched.Wanted) continue;
       const CodePage& codePage = MainMemo->TextCodePage();
-      const std::string word = codePage.Lower(page.SearchWords[i].Word);
+      const std::string word = codePage.Lower(searched.Word);
       rule.Keywords.push_back(codePage.CapitalizeFirst(word));
       rule.Keywords.push_back(word);
       // A Greek word typed with a final sigma was folded to sigma.
@@ -290,11 +285,8 @@ void TMainForm::ApplyHighlightRules() {
 void TMainForm::ShowAllSearchResultsMenuClick() {
   if (Busy || Page().Mode != pmSearchResults) return;
   const TJumpRecorder jump(*this);
-  Busy = true;
-  SetHourglass(true);
+  const TBusyScope busy(*this);
   ShowAllResults();
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::ShowAllResults() {
@@ -328,8 +320,7 @@ void TMainForm::ShowAllResults() {
 void TMainForm::ResultsListBoxClick() {
   if (Page().Mode != pmSearchResults || Busy) return;
   const TJumpRecorder jump(*this);
-  Busy = true;
-  SetHourglass(true);
+  const TBusyScope busy(*this);
   const std::vector<int> selected = ResultsListBox->SelectedRows();
   MainMemo->SetText(std::string());
   if (selected.size() == 1) {
@@ -362,8 +353,6 @@ void TMainForm::ResultsListBoxClick() {
     MainMemo->SetCaretColumn(0);
     if (failed) ShowMessageKey("CannotShowVerses");
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 void TMainForm::ResultsListBoxDblClick() {
@@ -371,10 +360,9 @@ void TMainForm::ResultsListBoxDblClick() {
   const TJumpRecorder jump(*this);
   const int current = ResultsListBox->currentRow();
   if (current < 0) return;
-  Busy = true;
-  SetHourglass(true);
-  if (current != LastResultIndex) MainMemo->Tag = 1;
-  LastResultIndex = current;
+  const TBusyScope busy(*this);
+  if (current != lastResultIndex_) MainMemo->Tag = 1;
+  lastResultIndex_ = current;
   Page().ResultRow = current;
   int book = 0, chapter = 0, verse = 0;
   SplitVerseCode(ResultsListBox->EntryCode(current), book, chapter, verse);
@@ -392,8 +380,6 @@ void TMainForm::ResultsListBoxDblClick() {
     Page().Chapter = chapter;
     ScrollToVerse(verse);
   }
-  SetHourglass(false);
-  Busy = false;
 }
 
 bool TMainForm::ResultsListBoxKeyPress(char32_t character) {

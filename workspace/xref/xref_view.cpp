@@ -107,8 +107,8 @@ void TMainForm::VersesTreeViewClick() {
   SplitVerseCode(node->data(0, kCodeRole).toLongLong(), book, chapter, verse);
 
   const int position = TreePosition(VersesTreeView, node);
-  if (position != LastXRefIndex) MainMemo->Tag = 1;
-  LastXRefIndex = position;
+  if (position != lastXRefIndex_) MainMemo->Tag = 1;
+  lastXRefIndex_ = position;
 
   if (MainMemo->Tag == 1) {
     std::string text;
