@@ -66,11 +66,16 @@ bool CommentCovers(const TComment& comment, int chapter, int verse);
 // "16-4:2".
 std::string CommentVerses(const TComment& comment, int chapter);
 
-// References inside a comment are hot spots: "<" OSIS book name, a blank,
-// chapter ":" verse, perhaps "-" last verse, ">" ("<Jer 4:23-27>", "<1Cor
-// 13:4>", "<Gen 1>"). The OSIS names are the same in every language, so a
-// reference opens in a text of any language. Reads the text between the
-// markers: `canonBook` is 1..66 in the usual order, `out` the chapter and
+// The markers around a reference in a comment: the memo's own hot-spot
+// markers (THotSpot's defaults), control characters no text holds, which
+// markup stripping leaves alone and the memo paints in the window's colour.
+constexpr char kCommentHotBegin = '\x1e';
+constexpr char kCommentHotEnd = '\x1f';
+
+// References inside a comment are hot spots between those markers: the OSIS book name, a blank,
+// chapter ":" verse, perhaps "-" last verse ("Jer 4:23-27", "1Cor 13:4",
+// "Gen 1"). The OSIS names are the same in every language, so a reference
+// opens in a text of any language. Reads the text between the markers: `canonBook` is 1..66 in the usual order, `out` the chapter and
 // verses (a whole chapter: 1 to kWholeChapter). False for anything else.
 bool ParseCommentReference(const std::string& text, int& canonBook, ParsedReference& out);
 

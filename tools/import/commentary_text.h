@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "commentary.h"
+
 namespace versana::import {
 
 // The hot-spot forms of the places an osisRef value names ("jer 4:23-27",
@@ -14,11 +16,9 @@ namespace versana::import {
 // when it names none.
 using ReferenceForms = std::function<std::vector<std::string>(const std::string& osisRef)>;
 
-// The hot-spot markers: the memo's own (THotSpot's defaults), control
-// characters no text holds, which markup stripping leaves alone and the
-// memo paints in the window's colour.
-inline constexpr char kHotBegin = '\x1e';
-inline constexpr char kHotEnd = '\x1f';
+// The hot-spot markers the reader looks for.
+inline constexpr char kHotBegin = kCommentHotBegin;
+inline constexpr char kHotEnd = kCommentHotEnd;
 
 // A place as a hot spot the reader opens: kHotBegin, the OSIS book name, a
 // blank, chapter ":" verse, "-" last verse when there is one, kHotEnd
