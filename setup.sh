@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-text-web diatheke
-  libsword-utils sword-dict-naves sword-comm-scofield
+  libsword-utils sword-dict-naves sword-comm-scofield sword-comm-tdavid sword-comm-mhcc
   clang libclang-rt-14-dev
   xvfb xauth time ccache strace
   libfontconfig-dev fontconfig qt6-translations-l10n qt6-qpa-plugins

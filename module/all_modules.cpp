@@ -21,14 +21,14 @@ FileId IdOf(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> ListAllModuleFiles(const std::string& programFolder,
-                                            const std::string& userFolder) {
-  std::vector<std::string> files = ListModuleFiles(programFolder);
+                                            const std::string& userFolder, ModuleKind kind) {
+  std::vector<std::string> files = ListModuleFiles(programFolder, kind);
   if (userFolder.empty()) return files;
   // Compared by the file itself: the two folders may name one place in
   // different words (a link, a doubled separator).
   std::vector<FileId> ids;
   for (const std::string& file : files) ids.push_back(IdOf(file));
-  for (std::string& file : ListModuleFiles(userFolder)) {
+  for (std::string& file : ListModuleFiles(userFolder, kind)) {
     const FileId id = IdOf(file);
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
     ids.push_back(id);

@@ -39,6 +39,7 @@ TBible::TBible(const FileSystem& fs) : fs_(&fs) {}
 
 void TBible::Open(const std::string& path) {
   IsBible = true;
+  Kind = ModuleKind::Text;
   BookQty = 66;
   OldTestament = true;
   NewTestament = true;
@@ -91,6 +92,8 @@ bool TBible::ReadDescription(const std::string& path) {
       BibleShortName = value;
     } else if (key == "Bible") {
       IsBible = BoolValue(value);
+    } else if (key == "ModuleKind") {
+      Kind = ModuleKindOf(value);
     } else if (key == "ShowVerseNumbers") {
       ShowVerseNumbers = BoolValue(value);
     } else if (key == "OldTestament") {
@@ -190,6 +193,10 @@ std::string ReadModuleName(const std::string& path, const FileSystem& fs) {
   return ReadModuleTitle(path, fs).Name;
 }
 
+ModuleKind ModuleKindOf(const std::string& value) {
+  return SameText1251(value, "Commentary") ? ModuleKind::Commentary : ModuleKind::Text;
+}
+
 ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs) {
   ModuleTitle title;
   title.Name = Cp1251("<неправильная информация>");
@@ -206,6 +213,8 @@ ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs) {
     } else if (key == "DesiredFontCharset") {
       int charset = 0;
       if (TryStrToInt(LineValue(line), charset)) title.Charset = charset;
+    } else if (key == "ModuleKind") {
+      title.Kind = ModuleKindOf(LineValue(line));
     }
   }
   return title;

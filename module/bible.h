@@ -65,6 +65,15 @@ enum class PassageStatus {
   NoFirstVerse // the chapter exists, its first verse asked for does not
 };
 
+// What a module holds: a text to read, or comments on the verses of one
+// (its description's ModuleKind line; a module without one is a text).
+enum class ModuleKind { Text, Commentary };
+
+// The kind a ModuleKind value names: Commentary for "Commentary" in any
+// case, Text for anything else, so a kind this program does not know is
+// read as it was before kinds existed.
+ModuleKind ModuleKindOf(const std::string& value);
+
 class TBible {
  public:
   // Create(): every string empty, every number 0, every flag false, the
@@ -195,6 +204,7 @@ class TBible {
   std::string DesiredFontPath;
   int DesiredFontCharset = 0;
   bool IsBible = false;
+  ModuleKind Kind = ModuleKind::Text;
   bool OldTestament = false;
   bool NewTestament = false;
   bool Apocrypha = false;
@@ -236,6 +246,8 @@ struct ModuleTitle {
   int Charset = 0;
   // The description is larger than kMaxDescriptionFileSize and was not read.
   bool TooLarge = false;
+  // Its ModuleKind line; Text when the description cannot be read.
+  ModuleKind Kind = ModuleKind::Text;
 };
 ModuleTitle ReadModuleTitle(const std::string& path, const FileSystem& fs = DefaultFileSystem());
 

@@ -15,7 +15,7 @@ std::string WithSeparator(const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> ListModuleFiles(const std::string& programFolder) {
+std::vector<std::string> ListModuleFiles(const std::string& programFolder, ModuleKind kind) {
   const std::string folder = WithSeparator(programFolder);
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
@@ -30,7 +30,7 @@ std::vector<std::string> ListModuleFiles(const std::string& programFolder) {
     // A plain file fails this test too: it cannot be listed. The
     // description's name may be in any case, as Windows leaves it.
     const std::string path = FindDescriptionFile(DefaultFileSystem(), folder + name + "/");
-    if (!path.empty()) files.push_back(path);
+    if (!path.empty() && ReadModuleTitle(path).Kind == kind) files.push_back(path);
   }
   return files;
 }

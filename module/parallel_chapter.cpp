@@ -91,6 +91,22 @@ int MatchingBook(const TBible& bible, int book, const TBible& other) {
   return 0;
 }
 
+int CanonicalBook(const TBible& bible, int book) {
+  if (book < 1 || book > bible.BookQty) return 0;
+  const int canon = CanonNumber(LayoutOf(bible), book);
+  return canon <= kOldTestamentBooks + kNewTestamentBooks ? canon : 0;
+}
+
+int BookAtCanonPlace(const TBible& bible, int canon) {
+  if (canon < 1 || canon > kOldTestamentBooks + kNewTestamentBooks) return 0;
+  const BookLayout layout = LayoutOf(bible);
+  if (!layout.Known) return 0;
+  for (int b = 1; b <= bible.BookQty; ++b) {
+    if (CanonNumber(layout, b) == canon) return b;
+  }
+  return 0;
+}
+
 bool NumberedVerses(const TBookText& book, int chapter, std::vector<TNumberedVerse>& verses) {
   verses.clear();
   if (chapter < 1 || static_cast<std::size_t>(chapter) > book.ChapterLines.size()) return false;

@@ -24,6 +24,15 @@ namespace versana {
 // A module of any other layout is paired by book number.
 int MatchingBook(const TBible& bible, int book, const TBible& other);
 
+// The place of `book` of `bible` in the 66-book canon in its usual order
+// (1..66), by the layouts MatchingBook knows; 0 for a module of another
+// layout and for a book past the canon.
+int CanonicalBook(const TBible& bible, int book);
+
+// The book of `bible` at place `canon` (1..66) of the canon; 0 when it has
+// none or its layout is unknown.
+int BookAtCanonPlace(const TBible& bible, int canon);
+
 // One verse number of a parallel chapter. The texts are in each module's
 // own code page, as GetPassage cuts them with verse numbers, without
 // paragraph breaks; ShownVerse gives them as the module shows them.

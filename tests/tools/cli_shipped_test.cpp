@@ -1,6 +1,7 @@
 // versana-cli on the modules the build ships (kjv/ and web/ in the program
 // folder): its search output against the core's own cutting of every found
-// verse, and the references that its help and the README offer as examples.
+// verse, and the references that its help and the README offer as examples;
+// the shipped commentaries and topics.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -237,4 +238,62 @@ TEST(CliOnShippedModules, ParallelPrintsEachVerseOfBothModules) {
 }
 
 }  // namespace
+// The shipped commentaries answer as a reader at the verse would see them;
+// Matthew Henry's, whose .conf names the wrong index layout, among them.
+TEST(CliOnShippedModules, CommentariesPrintTheCommentOnAVerse) {
+  const struct {
+    const char* module;
+    const char* reference;
+    const char* heading;  // the first line: the verses the comment covers
+    const char* words;    // words of its text
+  } cases[] = {
+      {"scofield", "John 3:16", "John 3:16\n", "perish"},
+      {"tdavid", "Ps 23:1", "Psalms 23:1", "shepherd"},
+      // The module holds nothing on John 3:9-21: the comment before them.
+      {"mhcc", "John 3:16", "John 3:1-8\n", "Nicodemus"},
+      {"mhcc", "Gen 1:1", "Genesis 1:1-2\n", "God"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunCli({"--module", c.module, "ref", c.reference});
+    ASSERT_EQ(r.code, 0) << c.module << " " << c.reference << ": " << r.err;
+    EXPECT_EQ(r.out.rfind(c.heading, 0), 0u) << c.module << ": " << r.out.substr(0, 200);
+    EXPECT_NE(r.out.find(c.words), std::string::npos) << c.module << ": " << r.out.substr(0, 400);
+    // No hot-spot marker reaches the output.
+    EXPECT_EQ(r.out.find_first_of("\x1e\x1f"), std::string::npos) << c.module;
+  }
+  // Treasury of David comments on the Psalms alone.
+  const Result none = RunCli({"--module", "tdavid", "ref", "John 3:16"});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_NE(none.err.find("no comment on John 3:16"), std::string::npos) << none.err;
+
+  // Listed apart from the texts, never the default text.
+  const Result modules = RunCli({"modules", ProgramDir()});
+  const std::size_t apart = modules.out.find("Commentaries:\n");
+  ASSERT_NE(apart, std::string::npos) << modules.out;
+  for (const char* folder : {"/scofield/", "/tdavid/", "/mhcc/"}) {
+    EXPECT_GT(modules.out.find(folder), apart) << folder;
+  }
+  EXPECT_LT(modules.out.find("/kjv/"), apart);
+  EXPECT_EQ(RunCli({"ref", "John 3:16"}).out.find("Commentar"), std::string::npos);
+}
+
+TEST(CliOnShippedModules, TopicsAreListedAndTheirVersesPrinted) {
+  Result r = RunCli({"topics", "shepherd"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("SHEPHERD\n"), std::string::npos) << r.out;
+  r = RunCli({"topics", "ShEpHeRd"});
+  EXPECT_NE(r.out.find("SHEPHERD\n"), std::string::npos) << r.out;
+  EXPECT_EQ(RunCli({"topics", "qqqqq"}).code, 1);
+
+  r = RunCli({"topic", "Abaddon"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Rev 9:11\n");
+  r = RunCli({"--module", "kjv", "topic", "ABADDON"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Rev9:11\t11 And they had a king over them", 0), 0u) << r.out;
+  r = RunCli({"topic", "no", "such", "topic"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("no topic is called no such topic"), std::string::npos) << r.err;
+}
+
 }  // namespace versana

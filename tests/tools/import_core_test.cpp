@@ -708,6 +708,8 @@ TEST(ImportOptionsTest, ReadsTheUsageForms) {
        "engWEB2015eb", "x.dat"},
       {{"--list"}, Command::List, false, "", ""},
       {{"--help"}, Command::Help, false, "", ""},
+      {{"--topics", "Nave", "topics.dat"}, Command::Topics, false, "Nave", "topics.dat"},
+      {{"Nave", "--topics", "t.dat"}, Command::Topics, false, "Nave", "t.dat"},
   };
   for (const auto& c : good) {
     ImportOptions options;
@@ -734,6 +736,8 @@ TEST(ImportOptionsTest, ReadsTheUsageForms) {
       {"--replace", "--xref", "KJV", "x"}, {"--list", "--replace"},
       {}, {"KJV"}, {"KJV", "a", "b"}, {"--xref", "KJV"}, {"--strict", "--xref", "KJV", "x"},
       {"--list", "KJV"}, {"--force", "KJV", "kjv"}, {"", "kjv"}, {"--xref", "KJV", "", "x.dat"},
+      {"--topics", "Nave"}, {"--topics", "Nave", "a", "b"}, {"--topics", "--xref", "Nave", "t"},
+      {"--topics", "--replace", "Nave", "t"}, {"--list", "--topics"}, {"--topics", "", "t"},
   };
   for (const auto& args : bad) {
     ImportOptions options;

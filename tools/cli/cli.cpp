@@ -4,6 +4,7 @@
 
 #include "bible.h"
 #include "book_file.h"
+#include "commentary.h"
 #include "book_list.h"
 #include "cli_text.h"
 #include "crossref.h"
@@ -13,7 +14,9 @@
 #include "module_list.h"
 #include "parallel_chapter.h"
 #include "string_procs.h"
+#include "study_text.h"
 #include "text1251.h"
+#include "topics.h"
 #include "user_folders.h"
 #include "utf8_writer.h"
 
@@ -28,6 +31,8 @@ const char kUsage[] =
     "                                       [--books LIST] TERM...\n"
     "  versana-cli [--module MODULE] [--xref FILE] xref BOOK CHAPTER\n"
     "  versana-cli [--module MODULE] parallel MODULE2 BOOK CHAPTER\n"
+    "  versana-cli [--module MODULE] topics WORD\n"
+    "  versana-cli [--module MODULE] topic NAME...\n"
     "  versana-cli modules [FOLDER]\n"
     "  versana-cli --help\n";
 
@@ -58,6 +63,10 @@ const char kHelp[] =
     "            abbreviations, such as 'Ин 3:16' in a Russian one) and prints it\n"
     "            like passage. TEXT beginning with \"?\" searches for the rest with\n"
     "            the default options. Unreadable TEXT or no such book: exit 1.\n"
+    "            With a commentary (scofield, tdavid, mhcc) it prints the comment\n"
+    "            on the verse, or the nearest one before it in its chapter: a line\n"
+    "            naming the verses it covers, then one line per paragraph; exit 1\n"
+    "            when the chapter has none there.\n"
     "  search    one line per found verse: reference, TAB, verse text with its number;\n"
     "            then \"N verses found\" on stderr. The words of TERM must all occur.\n"
     "            --phrase   in the order typed     --whole  as whole words\n"
@@ -73,9 +82,16 @@ const char kHelp[] =
     "            and TAB only. BOOK is MODULE's. Books are paired by their place in\n"
     "            the Bible (MODULE2 may order the epistles otherwise). A chapter or\n"
     "            book that either module lacks: exit 1.\n"
+    "  topics    the names of the topics (topics.dat beside this program, from\n"
+    "            Nave's Topical Bible) holding WORD, in any case, one per line;\n"
+    "            exit 1 when none does.\n"
+    "  topic     the places of the topic NAME (in any case), one per line; with\n"
+    "            --module each as search prints it (reference, TAB, the verses).\n"
+    "            Exit 1 when no topic has that name.\n"
     "  modules   one line per module folder of FOLDER: title, TAB, path of its\n"
     "            versana.ini. Without FOLDER: the shipped modules, then the user's own\n"
     "            in $XDG_DATA_HOME/versana (default ~/.local/share/versana).\n"
+    "            Commentaries follow under a line \"Commentaries:\".\n"
     "\n"
     "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n"
     "\n"
@@ -189,6 +205,37 @@ int ShowPassage(Context& c, TBible& bible, int book, int chapter, int from, int 
                           std::to_string(to));
   }
   c.out << ToOutput(text + "\r\n(" + reference + ")", page) << "\n";
+  return kExitOk;
+}
+
+// The comment a reader at the verse `ref` names would see.
+int ShowComment(Context& c, const TBible& commentary, int book, const ParsedReference& ref) {
+  const CodePage& page = commentary.TextCodePage();
+  const TCommentaryChapter chapter = ReadCommentaryChapter(commentary, book, ref.Chapter);
+  const std::string place =
+      ToOutput(commentary.FullName[static_cast<std::size_t>(book)], page) + " " +
+      std::to_string(ref.Chapter);
+  switch (chapter.Status) {
+    case CommentaryStatus::Read:
+      break;
+    case CommentaryStatus::NoChapter:
+      return Failure(c, "the commentary has no chapter " + place);
+    case CommentaryStatus::BookTooLarge:
+      return Failure(c, place + ": " + BookTooLargeText(commentary, book));
+    case CommentaryStatus::BookUnreadable:
+    case CommentaryStatus::NoBook:
+      return Failure(c, place + ": the file " + commentary.BookPath(book) + " cannot be read");
+  }
+  const int found = NearestComment(chapter.Comments, ref.FromVerse);
+  if (found < 0) {
+    return Failure(c, "no comment on " + place + ":" + std::to_string(ref.FromVerse) +
+                          " or a verse before it in its chapter");
+  }
+  const TComment& comment = chapter.Comments[static_cast<std::size_t>(found)];
+  c.out << place << ":" << CommentVerses(comment, ref.Chapter) << "\n";
+  for (const std::string& paragraph : comment.Paragraphs) {
+    c.out << ToOutput(PlainParagraph(paragraph), page) << "\n";
+  }
   return kExitOk;
 }
 
@@ -318,6 +365,7 @@ int RefCommand(Context& c, const std::vector<std::string>& args) {
     return Failure(c, "'" + ToOutput(text, bible.TextCodePage()) +
                           "' is no reference to a book of this module");
   }
+  if (bible.Kind == ModuleKind::Commentary) return ShowComment(c, bible, book, ref);
   return ShowPassage(c, bible, book, ref.Chapter, ref.FromVerse, ref.ToVerse);
 }
 
@@ -433,18 +481,121 @@ int ParallelCommand(Context& c, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+// topics.dat beside this program; false (with the reason on stderr) when
+// it cannot be read whole.
+bool LoadTopics(Context& c, TopicIndex& topics) {
+  const std::string path = c.programFolder + "topics.dat";
+  std::size_t line = 0;
+  switch (topics.Load(path, DefaultFileSystem(), &line)) {
+    case TopicsStatus::Ok:
+      return true;
+    case TopicsStatus::Unreadable:
+      Failure(c, "cannot read the topics file " + path);
+      break;
+    case TopicsStatus::TooLarge:
+      Failure(c, TooLargeText("the topics file " + path, kMaxTopicsFileSize));
+      break;
+    case TopicsStatus::NotTopics:
+      Failure(c, path + " is no topics file");
+      break;
+    case TopicsStatus::CutShort:
+      Failure(c, "the topics file " + path + " is cut short (its end line is missing or "
+                 "counts other topics); no topic of it is used");
+      break;
+    case TopicsStatus::Malformed:
+      Failure(c, "the topics file " + path + " is damaged at line " + std::to_string(line) +
+                     "; no topic of it is used");
+      break;
+  }
+  return false;
+}
+
+int TopicsCommand(Context& c, const std::vector<std::string>& args) {
+  if (args.size() != 2) return UsageError(c, "topics takes one WORD");
+  std::string word;
+  if (!FromArgument(args[1], word)) {
+    return UsageError(c, "'" + args[1] + "' is not UTF-8 text that code page 1251 can hold");
+  }
+  TopicIndex topics;
+  if (!LoadTopics(c, topics)) return kExitNothing;
+  const std::vector<std::size_t> found = topics.Filter(word);
+  for (const std::size_t topic : found) c.out << ToOutput(topics.Name(topic)) << "\n";
+  if (found.empty()) return Failure(c, "no topic holds " + args[1]);
+  return kExitOk;
+}
+
+int TopicCommand(Context& c, const std::vector<std::string>& args) {
+  if (args.size() < 2) return UsageError(c, "topic takes a NAME");
+  std::string name;
+  if (!FromArgument(JoinArguments(args, 1), name)) {
+    return UsageError(c, "the NAME is not UTF-8 text that code page 1251 can hold");
+  }
+  TopicIndex topics;
+  if (!LoadTopics(c, topics)) return kExitNothing;
+  const long topic = topics.Find(Trim(name));
+  if (topic < 0) return Failure(c, "no topic is called " + JoinArguments(args, 1));
+  const std::vector<TTopicPlace> places = topics.Places(static_cast<std::size_t>(topic));
+  if (c.module.empty()) {
+    for (const TTopicPlace& place : places) c.out << TopicPlaceName(place) << "\n";
+    return kExitOk;
+  }
+  TBible bible;
+  if (!OpenModule(c, bible)) return kExitNothing;
+  const CodePage& page = bible.TextCodePage();
+  // Each book is read once however many places it holds.
+  std::vector<TBookText> books(static_cast<std::size_t>(bible.BookQty) + 1);
+  std::vector<char> read(books.size(), 0);
+  for (const TTopicPlace& place : places) {
+    const int book = BookAtCanonPlace(bible, place.Book);
+    std::string text;
+    std::string reference = TopicPlaceName(place);
+    if (book > 0) {
+      reference = bible.FirstShortName[static_cast<std::size_t>(book)] +
+                  std::to_string(place.Chapter) + ":" + std::to_string(place.Verse) +
+                  (place.ToVerse != place.Verse ? "-" + std::to_string(place.ToVerse) : "");
+      TBookText& bookText = books[static_cast<std::size_t>(book)];
+      if (read[static_cast<std::size_t>(book)] == 0) {
+        read[static_cast<std::size_t>(book)] = bible.ReadBookText(book, bookText) ? 1 : 2;
+      }
+      int toVerse = place.ToVerse;
+      int versesRead = 0;
+      if (read[static_cast<std::size_t>(book)] == 1) {
+        bible.CutPassage(bookText, true, place.Chapter, place.Verse, toVerse, text, versesRead);
+      }
+      reference = ToOutput(reference, page);
+    }
+    // A passage of several verses is one line, as search prints a verse.
+    std::string line = ToOutput(text, page);
+    for (char& ch : line) {
+      if (ch == '\n') ch = ' ';
+    }
+    c.out << reference << '\t' << Trim(line) << '\n';
+  }
+  return kExitOk;
+}
+
 int ModulesCommand(Context& c, const std::vector<std::string>& args) {
   if (args.size() > 2) return UsageError(c, "modules takes at most one FOLDER");
   const std::string folder = args.size() == 2 ? args[1] : c.programFolder;
   const std::vector<std::string> files = args.size() == 2
                                              ? ListModuleFiles(folder)
                                              : ListAllModuleFiles(folder, UserModuleFolder());
-  for (const std::string& file : files) {
-    const ModuleTitle title = ReadModuleTitle(file);
-    c.out << ToOutput(title.Name, ModuleCodePage(title.Charset)) << '\t' << file << '\n';
-    if (title.TooLarge) c.err << "versana-cli: " << TooLargeText(file, kMaxDescriptionFileSize) << "\n";
+  const std::vector<std::string> commentaries =
+      args.size() == 2 ? ListModuleFiles(folder, ModuleKind::Commentary)
+                       : ListAllModuleFiles(folder, UserModuleFolder(), ModuleKind::Commentary);
+  const auto list = [&c](const std::vector<std::string>& modules) {
+    for (const std::string& file : modules) {
+      const ModuleTitle title = ReadModuleTitle(file);
+      c.out << ToOutput(title.Name, ModuleCodePage(title.Charset)) << '\t' << file << '\n';
+      if (title.TooLarge) c.err << "versana-cli: " << TooLargeText(file, kMaxDescriptionFileSize) << "\n";
+    }
+  };
+  list(files);
+  if (!commentaries.empty()) {
+    c.out << "Commentaries:\n";
+    list(commentaries);
   }
-  if (files.empty()) return Failure(c, "no module folders in " + folder);
+  if (files.empty() && commentaries.empty()) return Failure(c, "no module folders in " + folder);
   return kExitOk;
 }
 
@@ -474,6 +625,7 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder,
   const std::pair<const char*, Handler> handlers[] = {
       {"passage", PassageCommand}, {"ref", RefCommand},         {"search", SearchCommand},
       {"xref", XrefCommand},       {"modules", ModulesCommand}, {"parallel", ParallelCommand},
+      {"topics", TopicsCommand},   {"topic", TopicCommand},
   };
   for (const auto& [word, handler] : handlers) {
     if (name == word) return handler(c, command);

@@ -106,6 +106,19 @@ def seeds():
     yield "fuzz_crossref", "records", xref
     yield "fuzz_crossref", "thirteen", xref[:13]
 
+    # A commentary's book: comments with ranges, paragraphs and hot spots;
+    # chapter 1, verse 5 asked for.
+    comments = ("<h2>John</h2>\n<h4>John 1</h4>\n<#>1-3 In the beginning \x1eGen 1:1\x1f.\n"
+                "A second paragraph.\n<#>5 Light; \x1e1Cor 13:4-7\x1f, \x1eJer 4\x1f\n"
+                "<#>9-2:3 Over the chapter's end.\n<h4>John 2</h4>\n<#>x bad\n").encode()
+    yield "fuzz_commentary", "chapter", bytes([2, 6]) + comments
+    yield "fuzz_commentary", "second", bytes([3, 2]) + comments
+
+    topics = ("Versana topics 1\nAARON\t2.6.16-20 6.21.4 2.6.23\nLORD'S SUPPER\t46.11.23-26\n"
+              "end 2\n").encode()
+    yield "fuzz_topics", "file", b"aa" + SEP + bytes([2, 6, 18]) + topics
+    yield "fuzz_topics", "cut", b"S" + SEP + bytes([46, 11, 24]) + topics[:-8]
+
     for lang in ["russian", "english"]:
         with open(os.path.join(HERE, "..", "..", "data", "lang", f"{lang}.lng"), encoding="utf-8") as f:
             text = f.read()

@@ -7,6 +7,7 @@ bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& opt
   options = ImportOptions();
   std::vector<std::string> operands;
   bool xref = false;
+  bool topics = false;
   bool list = false;
   for (const std::string& arg : args) {
     if (arg == "--strict") {
@@ -15,6 +16,8 @@ bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& opt
       options.Replace = true;
     } else if (arg == "--xref") {
       xref = true;
+    } else if (arg == "--topics") {
+      topics = true;
     } else if (arg == "--list") {
       list = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -28,11 +31,25 @@ bool ParseImportOptions(const std::vector<std::string>& args, ImportOptions& opt
     }
   }
   if (list) {
-    if (xref || options.Strict || options.Replace || !operands.empty()) {
+    if (xref || topics || options.Strict || options.Replace || !operands.empty()) {
       error = "--list takes no other argument";
       return false;
     }
     options.Action = Command::List;
+    return true;
+  }
+  if (topics) {
+    if (xref || options.Strict || options.Replace || operands.size() != 2) {
+      error = "--topics takes a MODULE and a FILE and no other option";
+      return false;
+    }
+    if (operands[0].empty() || operands[1].empty()) {
+      error = "empty argument";
+      return false;
+    }
+    options.Action = Command::Topics;
+    options.Module = operands[0];
+    options.Target = operands[1];
     return true;
   }
   if (xref && (options.Strict || options.Replace)) {

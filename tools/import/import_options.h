@@ -9,9 +9,10 @@ namespace versana::import {
 inline constexpr const char* kUsage =
     "usage: versana-import [--strict] [--replace] MODULE FOLDER\n"
     "       versana-import --xref MODULE... FILE\n"
+    "       versana-import --topics MODULE FILE\n"
     "       versana-import --list\n";
 
-enum class Command { Import, CrossRefs, List, Help };
+enum class Command { Import, CrossRefs, Topics, List, Help };
 
 struct ImportOptions {
   Command Action = Command::Import;
@@ -19,7 +20,7 @@ struct ImportOptions {
   bool Replace = false;  // an existing module in FOLDER may be replaced
   std::string Module;    // SWORD module name, e.g. engKJV2006eb (the first source of --xref)
   std::vector<std::string> Sources;  // --xref: every source module, in the order given
-  std::string Target;    // module folder, or the xref.dat file to write
+  std::string Target;    // module folder, or the xref.dat or topics file to write
 };
 
 // Reads the arguments (without the program name). Returns false with a

@@ -1,5 +1,6 @@
-// versana-import: turns an installed SWORD Bible into a Versana module
-// folder, or builds xref.dat from the cross-references of SWORD modules.
+// versana-import: turns an installed SWORD Bible or commentary into a
+// Versana module folder, builds xref.dat from the cross-references of SWORD
+// modules, or the topics file from a topical dictionary.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "commentary_writer.h"
 #include "import_options.h"
 #include "module_writer.h"
 #include "sword_library.h"
@@ -31,10 +33,68 @@ int ListBibles() {
   return 0;
 }
 
+// Says what the encoding did: transliterations on stdout, characters
+// without an equivalent on stderr.
+void ReportEncoding(const EncodeReport& report) {
+  if (report.TransliteratedCount() > 0) {
+    std::cout << "transliterated " << report.TransliteratedCount()
+              << " characters that code page 1251 cannot hold: " << report.DescribeTransliterated()
+              << "\n";
+  }
+  if (report.UnmappedCount() > 0) {
+    std::cerr << "versana-import: warning: " << report.UnmappedCount()
+              << " characters have no equivalent in code page 1251 and were written as \"?\": "
+              << report.DescribeUnmapped() << "\n";
+  }
+}
+
+int ImportCommentary(SwordLibrary& library, const ImportOptions& options) {
+  std::string error;
+  std::string notice;
+  SourceCommentary source;
+  std::vector<int> chapters;
+  if (!library.ReadCommentary(options.Module, source, chapters, notice, error)) return Fail(error);
+  if (!notice.empty()) std::cout << notice << "\n";
+  EncodeReport report;
+  const ModuleFiles files = BuildCommentaryFiles(source, chapters, report);
+  if (options.Strict && !report.Clean()) {
+    return Fail("refused (--strict): " +
+                std::to_string(report.TransliteratedCount() + report.UnmappedCount()) +
+                " characters cannot be written in code page 1251; nothing was written");
+  }
+  if (!WriteModuleFiles(files, options.Target, error, options.Replace)) return Fail(error);
+  std::cout << source.Name << " -> " << options.Target << ": commentary, " << files.Books.size()
+            << " books, " << files.VerseCount << " comments\n";
+  ReportEncoding(report);
+  return 0;
+}
+
+int ImportTopics(const ImportOptions& options) {
+  std::string error;
+  const std::filesystem::path target(options.Target);
+  const std::string parent = target.has_parent_path() ? target.parent_path().string() : ".";
+  if (!CheckFolderWritable(parent, error)) return Fail("cannot write " + options.Target + ": " + error);
+  SwordLibrary library;
+  std::vector<SourceTopic> topics;
+  long leftOut = 0;
+  if (!library.ReadTopics(options.Module, topics, leftOut, error)) return Fail(error);
+  EncodeReport report;
+  long written = 0;
+  const std::string bytes = BuildTopicsFile(topics, report, written);
+  if (written == 0) return Fail("the SWORD module \"" + options.Module + "\" names no verse in any entry");
+  if (!WriteFileWhole(options.Target, bytes, error)) return Fail(error);
+  std::cout << options.Target << ": " << written << " topics of " << topics.size() << " entries";
+  if (leftOut > 0) std::cout << "; " << leftOut << " references naming no verse of the 66 books left out";
+  std::cout << "\n";
+  ReportEncoding(report);
+  return 0;
+}
+
 int ImportModule(const ImportOptions& options) {
   std::string error;
   if (!CheckImportTarget(options.Target, options.Replace, error)) return Fail(error);
   SwordLibrary library;
+  if (library.IsCommentary(options.Module)) return ImportCommentary(library, options);
   SourceModule source;
   if (!library.ReadBible(options.Module, source, error)) return Fail(error);
 
@@ -55,16 +115,7 @@ int ImportModule(const ImportOptions& options) {
   for (const SourceBook& book : source.Books) chapters += static_cast<long>(book.Chapters.size());
   std::cout << source.Name << " -> " << options.Target << ": " << files.Books.size()
             << " books, " << chapters << " chapters, " << files.VerseCount << " verses\n";
-  if (report.TransliteratedCount() > 0) {
-    std::cout << "transliterated " << report.TransliteratedCount()
-              << " characters that code page 1251 cannot hold: " << report.DescribeTransliterated()
-              << "\n";
-  }
-  if (report.UnmappedCount() > 0) {
-    std::cerr << "versana-import: warning: " << report.UnmappedCount()
-              << " characters have no equivalent in code page 1251 and were written as \"?\": "
-              << report.DescribeUnmapped() << "\n";
-  }
+  ReportEncoding(report);
   return 0;
 }
 
@@ -149,12 +200,18 @@ int main(int argc, char** argv) {
                    "--strict refuses a text with characters code page 1251 cannot hold instead "
                    "of transliterating them.\n--xref writes the cross-references of the MODULEs to "
                    "FILE (xref.dat): a Bible's\ncross-reference notes, a topical dictionary's lines "
-                   "(e.g. Nave), a commentary's\nreferences (e.g. Scofield).\n";
+                   "(e.g. Nave), a commentary's\nreferences (e.g. Scofield).\n"
+                   "A MODULE that is a SWORD commentary (e.g. Scofield, TDavid, MHCC) becomes a\n"
+                   "commentary module: 66 books, one line per comment, references as hot spots.\n"
+                   "--topics writes the topics of a topical dictionary (e.g. Nave) to FILE\n"
+                   "(topics.dat).\n";
       return 0;
     case Command::List:
       return ListBibles();
     case Command::CrossRefs:
       return BuildCrossRefs(options);
+    case Command::Topics:
+      return ImportTopics(options);
     case Command::Import:
       return ImportModule(options);
   }

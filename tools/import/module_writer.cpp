@@ -38,32 +38,6 @@ bool IsBlankAt(const std::string& text, std::size_t i, std::size_t& width) {
 
 bool IsLetter1251(unsigned char c) { return UpperChar1251(c) != LowerChar1251(c); }
 
-// The letters of the module's language in both cases, plus every letter the
-// text itself uses, so that the search treats all of them as word letters.
-std::string BuildAlphabet(const std::string& language, const ModuleFiles& files) {
-  std::array<bool, 256> letter{};
-  for (int c = 'A'; c <= 'Z'; ++c) letter[c] = letter[c + 32] = true;
-  static const std::set<std::string> kCyrillic = {"ru", "uk", "be", "bg", "sr", "mk"};
-  if (kCyrillic.count(language.substr(0, 2)) != 0) {
-    for (int c = 0xC0; c <= 0xFF; ++c) letter[c] = true;
-    letter[0xA8] = letter[0xB8] = true;  // Ё ё
-  }
-  for (const auto& book : files.Books) {
-    for (const char ch : book.second) {
-      const unsigned char c = static_cast<unsigned char>(ch);
-      if (c >= 0x80 && IsLetter1251(c)) {
-        letter[UpperChar1251(c)] = true;
-        letter[LowerChar1251(c)] = true;
-      }
-    }
-  }
-  std::string alphabet;
-  for (int c = 1; c < 256; ++c) {
-    if (letter[c]) alphabet += static_cast<char>(c);
-  }
-  return alphabet;
-}
-
 std::string TwoDigits(std::size_t number) {
   std::string text = std::to_string(number);
   return text.size() < 2 ? "0" + text : text;
@@ -192,6 +166,30 @@ ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report) {
   ini += "BookQty=" + std::to_string(books.size()) + kLineEnd;
   ini += bookLines;
   return files;
+}
+
+std::string BuildAlphabet(const std::string& language, const ModuleFiles& files) {
+  std::array<bool, 256> letter{};
+  for (int c = 'A'; c <= 'Z'; ++c) letter[c] = letter[c + 32] = true;
+  static const std::set<std::string> kCyrillic = {"ru", "uk", "be", "bg", "sr", "mk"};
+  if (kCyrillic.count(language.substr(0, 2)) != 0) {
+    for (int c = 0xC0; c <= 0xFF; ++c) letter[c] = true;
+    letter[0xA8] = letter[0xB8] = true;  // Ё ё
+  }
+  for (const auto& book : files.Books) {
+    for (const char ch : book.second) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c >= 0x80 && IsLetter1251(c)) {
+        letter[UpperChar1251(c)] = true;
+        letter[LowerChar1251(c)] = true;
+      }
+    }
+  }
+  std::string alphabet;
+  for (int c = 1; c < 256; ++c) {
+    if (letter[c]) alphabet += static_cast<char>(c);
+  }
+  return alphabet;
 }
 
 bool CheckFolderWritable(const std::string& folder, std::string& error) {

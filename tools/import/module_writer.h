@@ -40,6 +40,10 @@ struct ModuleFiles {
   long VerseCount = 0;
 };
 
+// The letters of `language` in both cases, plus every letter the books of
+// `files` use, so that the search treats all of them as word letters.
+std::string BuildAlphabet(const std::string& language, const ModuleFiles& files);
+
 // Builds every file of the module in memory. Every character 1251 cannot
 // hold is counted in `report`.
 ModuleFiles BuildModuleFiles(const SourceModule& module, EncodeReport& report);

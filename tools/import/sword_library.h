@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "commentary_writer.h"
 #include "source_module.h"
+#include "topics_builder.h"
 #include "xref_builder.h"
 
 namespace sword {
@@ -33,6 +35,29 @@ class SwordLibrary {
 
   // Names of the installed Bible modules, in name order.
   std::vector<std::string> BibleModules() const;
+
+  // Whether `name` is an installed commentary module.
+  bool IsCommentary(const std::string& name) const;
+
+  // Reads every comment of the commentary module `name` as paragraphs of
+  // plain UTF-8 text (FlattenComment), a comment the library links over
+  // several verses once, on its first verse with its last one noted.
+  // `chapters` receives the chapter count of each of the 66 books in the
+  // module's versification. The index of a compressed module is checked
+  // against its files first (CheckVerseIndex): when the files have the
+  // other entry width than the .conf's driver names, they are read with
+  // the driver of their width and `notice` says so; when they fit neither,
+  // returns false. Returns false with a message in `error` when no module
+  // has that name, it is no commentary, or its data cannot be read soundly.
+  bool ReadCommentary(const std::string& name, SourceCommentary& commentary,
+                      std::vector<int>& chapters, std::string& notice, std::string& error);
+
+  // Reads every entry of the topical dictionary `name` (Nave's) as a topic:
+  // its key and the places its references name that are verses of the KJV.
+  // `leftOut` counts references that named no such place. Fails as
+  // ReadCommentary for a module that is missing or no dictionary.
+  bool ReadTopics(const std::string& name, std::vector<SourceTopic>& topics, long& leftOut,
+                  std::string& error);
 
   // Reads every verse of the Bible module `name` as plain UTF-8 text, with
   // the module's versification; books without any text are left out.
