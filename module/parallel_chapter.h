@@ -24,6 +24,12 @@ namespace versana {
 // A module of any other layout is paired by book number.
 int MatchingBook(const TBible& bible, int book, const TBible& other);
 
+// The place of book `book` of `bible` in the 66-book canon as MatchingBook
+// pairs it: its canon number, books after Revelation their own number, and
+// `book` itself in a layout that cannot be placed (those pair by number).
+// 0 for a book outside 1..BookQty.
+int CanonBook(const TBible& bible, int book);
+
 // One verse number of a parallel chapter. The texts are in each module's
 // own code page, as GetPassage cuts them with verse numbers, without
 // paragraph breaks; ShownVerse gives them as the module shows them.
