@@ -49,29 +49,30 @@ int HeaderVersion(const std::string& line) {
   return version;
 }
 
-// Reads one line as an entry and adds it; false when it is not one, or its
-// place already has one of its kind.
-bool AddEntry(const std::string& line, TStudyNotes& notes, TEntryKey& key) {
+enum class LineRead { Entry, Duplicate, NotEntry };
+
+// Reads one line as an entry and adds it. Duplicate: an entry for a place
+// that already has one of its kind, not added; `key` is then its place's.
+LineRead AddEntry(const std::string& line, TStudyNotes& notes, TEntryKey& key) {
   std::string kind, placeText, value;
-  if (!ThreeFields(line, kind, placeText, value)) return false;
+  if (!ThreeFields(line, kind, placeText, value)) return LineRead::NotEntry;
   TPlace place;
-  if (!ParseOsisPlace(placeText, place)) return false;
+  if (!ParseOsisPlace(placeText, place)) return LineRead::NotEntry;
   if (kind == kNoteWord) {
     std::string text;
     // An empty note is none: the line stays as it is.
-    if (!UnescapeNoteText(value, text) || text.empty() || !notes.AddReadNote(place, text))
-      return false;
+    if (!UnescapeNoteText(value, text) || text.empty()) return LineRead::NotEntry;
     key = TEntryKey{place, EntryKind::Note};
-    return true;
+    return notes.AddReadNote(place, text) ? LineRead::Entry : LineRead::Duplicate;
   }
   if (kind == kHighlightWord) {
     if (!place.IsOneVerse() || value.size() != 1 || value[0] < '1' ||
-        value[0] > '0' + kHighlightColours || !notes.AddReadHighlight(place, value[0] - '0'))
-      return false;
+        value[0] > '0' + kHighlightColours)
+      return LineRead::NotEntry;
     key = TEntryKey{place, EntryKind::Highlight};
-    return true;
+    return notes.AddReadHighlight(place, value[0] - '0') ? LineRead::Entry : LineRead::Duplicate;
   }
-  return false;
+  return LineRead::NotEntry;
 }
 
 }  // namespace
@@ -117,8 +118,11 @@ bool UnescapeNoteText(const std::string& escaped, std::string& text) {
         if (i + 2 >= escaped.size()) return false;
         const int high = HexValue(escaped[i + 1]);
         const int low = HexValue(escaped[i + 2]);
-        if (high < 0 || low < 0) return false;
-        text += static_cast<char>(high * 16 + low);
+        const int byte = high * 16 + low;
+        // Control characters only: any other byte could break the UTF-8
+        // the file must stay.
+        if (high < 0 || low < 0 || (byte >= 0x20 && byte != 0x7F)) return false;
+        text += static_cast<char>(byte);
         i += 2;
         break;
       }
@@ -184,12 +188,15 @@ TNotesTextResult ParseNotesText(const std::string& bytes, TStudyNotes& notes) {
   while (pos < bytes.size()) {
     std::size_t end = bytes.find('\n', pos);
     if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(pos, end - pos);
+    // A line kept as it is keeps its CR too, so that a file with CR LF
+    // line ends is written back with them on the lines not understood.
+    const std::string line = bytes.substr(pos, end - pos);
     pos = end + 1;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool crLf = !line.empty() && line.back() == '\r';
+    const std::string content = crLf ? line.substr(0, line.size() - 1) : line;
     if (lineNumber == 1) {
-      const int version = HeaderVersion(line);
+      const int version = HeaderVersion(content);
       if (version > kFormatVersion) {
         notes = TStudyNotes();
         result.Status = NotesTextStatus::NewerVersion;
@@ -199,11 +206,20 @@ TNotesTextResult ParseNotesText(const std::string& bytes, TStudyNotes& notes) {
       if (version != 0) continue;  // written anew by FormatNotesText
     }
     TEntryKey key;
-    if (AddEntry(line, notes, key)) {
-      previous = key;
-    } else {
-      notes.AddUnknownLine(previous, line);
-      ++result.UnknownLines;
+    switch (AddEntry(content, notes, key)) {
+      case LineRead::Entry:
+        previous = key;
+        break;
+      case LineRead::Duplicate:
+        // Right after the entry it repeats, so that it stays the second one
+        // read however the entries are ordered.
+        notes.AddUnknownLine(key, line);
+        ++result.UnknownLines;
+        break;
+      case LineRead::NotEntry:
+        notes.AddUnknownLine(previous, line);
+        ++result.UnknownLines;
+        break;
     }
   }
   return result;

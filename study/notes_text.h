@@ -10,9 +10,10 @@
 // references (place.h), colours 1..5. In a note's text a backslash, a line
 // break, a carriage return and a tab are written \\ \n \r \t, and every
 // other control character \xHH. Any line not read as an entry (a comment,
-// a misspelt place, a second entry for one place, ...) is kept as it is and
-// written back after the entry it followed. Lines end in LF; CRLF and a
-// leading byte order mark are read as well.
+// a misspelt place, an empty note, ...) is kept as it is, a CR at its end
+// too, and written back after the entry it followed; a second entry for
+// one place is kept so right after the first, so it stays the second. Lines
+// end in LF; CRLF and a leading byte order mark are read as well.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +47,8 @@ TNotesTextResult ParseNotesText(const std::string& bytes, TStudyNotes& notes);
 std::string FormatNotesText(const TStudyNotes& notes);
 
 // A note's text as written in the file, and back; UnescapeNoteText is false
-// for an unknown escape or a lone backslash at the end.
+// for an unknown escape, a \xHH of no control character, or a lone
+// backslash at the end.
 std::string EscapeNoteText(const std::string& text);
 bool UnescapeNoteText(const std::string& escaped, std::string& text);
 

@@ -70,7 +70,7 @@ TEST(NotesText, EscapesAreReadAndBadOnesRefused) {
     ASSERT_TRUE(UnescapeNoteText(c.escaped, text)) << c.escaped;
     EXPECT_EQ(text, c.text) << c.escaped;
   }
-  for (const char* bad : {"\\", "a\\", "\\q", "\\x", "\\x1", "\\xg0", "\\N"}) {
+  for (const char* bad : {"\\", "a\\", "\\q", "\\x", "\\x1", "\\xg0", "\\N", "\\x8F", "\\x41", "\\x20"}) {
     std::string text;
     EXPECT_FALSE(UnescapeNoteText(bad, text)) << bad;
   }
@@ -95,20 +95,25 @@ TEST(NotesText, EntriesAreWrittenInBibleOrderWithUnknownLinesInPlace) {
   EXPECT_EQ(notes.AllNotes().size(), 2u);
   EXPECT_EQ(notes.AllHighlights().size(), 1u);
   // Every line not understood is kept, after the entry it followed; the
-  // entries are put in Bible order.
-  EXPECT_EQ(FormatNotesText(notes),
+  // entries are put in Bible order, a second entry for a place right after
+  // the first, so that it stays the second.
+  const std::string written = FormatNotesText(notes);
+  EXPECT_EQ(written,
             Header() +
                 "# my study notes\n"
                 "note\tGen.1.1-Gen.1.3\tbeginning\n"
                 "bookmark\tJohn.3.16\tmine\n"
                 "highlight\tJohn.3.18\t6\n"
-                "note\tJohn.3.16\tsecond note on one place\n"
                 "note\tJohn.3.19\tbad \\q escape\n"
                 "note\tJohn.3.20\t\n"
                 "note\tJohn.3.16\tloved\n"
                 "   \n"
+                "note\tJohn.3.16\tsecond note on one place\n"
                 "highlight\tJohn.3.17\t2\n"
                 "note\tJohn.3.17\tfrom a later program\textra field\n");
+  const TStudyNotes again = Read(written);
+  EXPECT_EQ(*again.Note({43, 3, 16, 16}), "loved");
+  EXPECT_EQ(FormatNotesText(again), written);
   // A file already in Bible order is written back as it was.
   const std::string sorted =
       Header() + "# top\nnote\tGen.1.1\ta\n?? kept\nhighlight\tGen.1.1\t1\nnote\tRev.22.21-Rev.22.21x\tb\n";
@@ -139,6 +144,10 @@ TEST(NotesText, LineEndsByteOrderMarkAndHeader) {
     EXPECT_EQ(unknown, 0) << c.label;
     EXPECT_EQ(FormatNotesText(notes), Header() + "note\tJohn.3.16\ta\n") << c.label;
   }
+  // Lines kept as they are keep their CR; the entries are written anew.
+  const std::string crLf = "# mine\r\nnote\tJohn.3.16\ta\r\n\r\n# more\r\r\n";
+  EXPECT_EQ(FormatNotesText(Read(crLf)),
+            Header() + "# mine\r\nnote\tJohn.3.16\ta\n\r\n# more\r\r\n");
   EXPECT_EQ(FormatNotesText(TStudyNotes()), Header());
   EXPECT_EQ(FormatNotesText(Read("")), Header());
 }
