@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <unordered_map>
 
 namespace versana {
 namespace {
@@ -125,10 +126,14 @@ std::string OsisBookId(int book) {
 }
 
 int BookOfOsisId(const std::string& id) {
-  for (int b = 1; b <= kStandardBooks; ++b) {
-    if (id == kBooks[static_cast<std::size_t>(b - 1)].Osis) return b;
-  }
-  return FurtherBook(id, false);
+  // Asked for every line of the notes file.
+  static const std::unordered_map<std::string, int> books = [] {
+    std::unordered_map<std::string, int> byId;
+    for (int b = 1; b <= kStandardBooks; ++b) byId.emplace(kBooks[static_cast<std::size_t>(b - 1)].Osis, b);
+    return byId;
+  }();
+  const auto found = books.find(id);
+  return found != books.end() ? found->second : FurtherBook(id, false);
 }
 
 std::string EnglishBookName(int book) {

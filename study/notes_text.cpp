@@ -63,7 +63,7 @@ LineRead AddEntry(const std::string& line, TStudyNotes& notes, TEntryKey& key) {
     // An empty note is none: the line stays as it is.
     if (!UnescapeNoteText(value, text) || text.empty()) return LineRead::NotEntry;
     key = TEntryKey{place, EntryKind::Note};
-    return notes.AddReadNote(place, text) ? LineRead::Entry : LineRead::Duplicate;
+    return notes.AddReadNote(place, std::move(text)) ? LineRead::Entry : LineRead::Duplicate;
   }
   if (kind == kHighlightWord) {
     if (!place.IsOneVerse() || value.size() != 1 || value[0] < '1' ||
@@ -77,26 +77,34 @@ LineRead AddEntry(const std::string& line, TStudyNotes& notes, TEntryKey& key) {
 
 }  // namespace
 
-std::string EscapeNoteText(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size() + text.size() / 16);
+namespace {
+
+void AppendEscaped(std::string& escaped, const std::string& text) {
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F && c != '\\') {
+      escaped += c;
+      continue;
+    }
     switch (c) {
       case '\\': escaped += "\\\\"; break;
       case '\n': escaped += "\\n"; break;
       case '\r': escaped += "\\r"; break;
       case '\t': escaped += "\\t"; break;
       default:
-        if (byte < 0x20 || byte == 0x7F) {
-          escaped += "\\x";
-          escaped += kHexDigits[byte >> 4];
-          escaped += kHexDigits[byte & 0xF];
-        } else {
-          escaped += c;
-        }
+        escaped += "\\x";
+        escaped += kHexDigits[byte >> 4];
+        escaped += kHexDigits[byte & 0xF];
     }
   }
+}
+
+}  // namespace
+
+std::string EscapeNoteText(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size() + text.size() / 16);
+  AppendEscaped(escaped, text);
   return escaped;
 }
 
@@ -262,14 +270,14 @@ std::string FormatNotesText(const TStudyNotes& notes) {
     if (key.Kind == EntryKind::Note) {
       text += kNoteWord;
       text += '\t';
-      text += FormatOsisPlace(key.Place);
+      AppendOsisPlace(text, key.Place);
       text += '\t';
-      text += EscapeNoteText(note->second);
+      AppendEscaped(text, note->second);
       ++note;
     } else {
       text += kHighlightWord;
       text += '\t';
-      text += FormatOsisPlace(key.Place);
+      AppendOsisPlace(text, key.Place);
       text += '\t';
       text += static_cast<char>('0' + highlight->second);
       ++highlight;

@@ -31,11 +31,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-// "Book.Chapter.Verse" into its numbers.
+// "Book.Chapter.Verse" into its numbers. Read for every line of the notes
+// file, so it cuts no strings but the book's identifier.
 bool ParseOsisVerse(const std::string& text, int& book, int& chapter, int& verse) {
-  const std::vector<std::string> parts = Split(text, '.');
-  return parts.size() == 3 && (book = BookOfOsisId(parts[0])) != 0 &&
-         PlaceNumber(parts[1], chapter) && PlaceNumber(parts[2], verse);
+  const std::size_t first = text.find('.');
+  if (first == std::string::npos) return false;
+  const std::size_t second = text.find('.', first + 1);
+  if (second == std::string::npos || text.find('.', second + 1) != std::string::npos) return false;
+  return (book = BookOfOsisId(text.substr(0, first))) != 0 &&
+         PlaceNumber(text.substr(first + 1, second - first - 1), chapter) &&
+         PlaceNumber(text.substr(second + 1), verse);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -52,10 +57,25 @@ bool TPlace::IsValid() const {
          FromVerse >= 1 && FromVerse <= ToVerse && ToVerse <= kMaxPlaceNumber;
 }
 
+void AppendOsisPlace(std::string& out, const TPlace& place) {
+  const auto chapter = [&] {
+    out += OsisBookId(place.Book);
+    out += '.';
+    out += std::to_string(place.Chapter);
+    out += '.';
+  };
+  chapter();
+  out += std::to_string(place.FromVerse);
+  if (!place.IsOneVerse()) {
+    out += '-';
+    chapter();
+    out += std::to_string(place.ToVerse);
+  }
+}
+
 std::string FormatOsisPlace(const TPlace& place) {
-  const std::string chapter = OsisBookId(place.Book) + "." + std::to_string(place.Chapter) + ".";
-  std::string text = chapter + std::to_string(place.FromVerse);
-  if (!place.IsOneVerse()) text += "-" + chapter + std::to_string(place.ToVerse);
+  std::string text;
+  AppendOsisPlace(text, place);
   return text;
 }
 

@@ -37,6 +37,8 @@ inline bool operator!=(const TPlace& a, const TPlace& b) { return !(a == b); }
 
 // "John.3.16", or "Gen.1.1-Gen.1.3" for a range. Requires a valid place.
 std::string FormatOsisPlace(const TPlace& place);
+// The same at the end of `out`.
+void AppendOsisPlace(std::string& out, const TPlace& place);
 
 // Reads FormatOsisPlace's forms, and the short range "Gen.1.1-3". False for
 // anything else, or a place that is not valid.

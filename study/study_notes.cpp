@@ -62,8 +62,10 @@ void TStudyNotes::SetHighlight(const TPlace& place, int colour) {
   }
 }
 
-bool TStudyNotes::AddReadNote(const TPlace& place, const std::string& text) {
-  return notes_.emplace(place, text).second;
+bool TStudyNotes::AddReadNote(const TPlace& place, std::string text) {
+  if (notes_.count(place) != 0) return false;
+  notes_.emplace_hint(notes_.end(), place, std::move(text));
+  return true;
 }
 
 bool TStudyNotes::AddReadHighlight(const TPlace& verse, int colour) {

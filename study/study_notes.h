@@ -59,7 +59,7 @@ class TStudyNotes {
 
   // What the file reader adds, not recorded as changes. False (and nothing
   // added) when the place already has such an entry.
-  bool AddReadNote(const TPlace& place, const std::string& text);
+  bool AddReadNote(const TPlace& place, std::string text);
   bool AddReadHighlight(const TPlace& verse, int colour);
   void AddUnknownLine(const TEntryKey& after, const std::string& line);
 
