@@ -11,8 +11,8 @@
 namespace versana {
 
 // `utf8` with the capitals of Latin (ASCII and Latin-1), Greek and Cyrillic
-// made small letters, for
-// comparing without regard to case; other characters as they are.
+// made small letters, for comparing without regard to case; other
+// characters as they are.
 std::string FoldCase(const std::string& utf8);
 
 struct TNotesListRow {
