@@ -107,6 +107,12 @@ int BookAtCanonPlace(const TBible& bible, int canon) {
   return 0;
 }
 
+int CanonBook(const TBible& bible, int book) {
+  if (book < 1 || book > bible.BookQty) return 0;
+  const BookLayout layout = LayoutOf(bible);
+  return layout.Known ? CanonNumber(layout, book) : book;
+}
+
 bool NumberedVerses(const TBookText& book, int chapter, std::vector<TNumberedVerse>& verses) {
   verses.clear();
   if (chapter < 1 || static_cast<std::size_t>(chapter) > book.ChapterLines.size()) return false;

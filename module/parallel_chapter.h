@@ -33,6 +33,12 @@ int CanonicalBook(const TBible& bible, int book);
 // none or its layout is unknown.
 int BookAtCanonPlace(const TBible& bible, int canon);
 
+// The place of book `book` of `bible` in the 66-book canon as MatchingBook
+// pairs it: its canon number, books after Revelation their own number, and
+// `book` itself in a layout that cannot be placed (those pair by number).
+// 0 for a book outside 1..BookQty.
+int CanonBook(const TBible& bible, int book);
+
 // One verse number of a parallel chapter. The texts are in each module's
 // own code page, as GetPassage cuts them with verse numbers, without
 // paragraph breaks; ShownVerse gives them as the module shows them.

@@ -400,9 +400,99 @@ TEST_F(Cli, HelpDocumentsEveryCommand) {
   const Result r = Run({"--help"});
   EXPECT_EQ(r.code, 0);
   for (const char* word : {"passage", "ref", "search", "xref", "modules", "--module", "--xref",
-                           "--phrase", "--whole", "--case", "--exclude", "--books"}) {
+                           "--phrase", "--whole", "--case", "--exclude", "--books", "notes", "--export"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
+}
+
+// The reader's notes: listed, added through the safe writer and exported,
+// with references in English and OSIS names, or the module's.
+TEST_F(Cli, NotesAreListedAddedAndExported) {
+  const std::string config = "XDG_CONFIG_HOME=" + Quote(folder + "config");
+  const auto notes = [&](const std::vector<std::string>& args, const std::string& module = "") {
+    std::vector<std::string> all;
+    if (!module.empty()) all = {"--module", module};
+    all.push_back("notes");
+    all.insert(all.end(), args.begin(), args.end());
+    return Run(all, config);
+  };
+  // No file yet: no notes.
+  EXPECT_EQ(notes({}).code, 1);
+  const struct {
+    std::vector<std::string> args;
+    const char* module;
+    int code;
+    const char* errHas;
+  } adds[] = {
+      {{"add", "Gen 1:2", "the earth\twithout form"}, "", 0, ""},
+      {{"add", "Genesis", "1:1-3", "In", "the", "beginning"}, "", 0, ""},
+      {{"add", "Быт", "2:1", "совершены\nнебо"}, "russian", 0, ""},
+      {{"add", "Exod.1.2", "names"}, "", 0, ""},
+      {{"add", "Gen 1:2", "replaced"}, "", 0, ""},
+      {{"add", "Gen 1", "a chapter"}, "", 2, "verse"},
+      {{"add", "Gen 1:1"}, "", 2, "verse"},
+      {{"add", "Xyz 1:1", "text"}, "", 2, "verse"},
+      {{"add", "Gen 1:1", "bad \xFF"}, "", 2, "UTF-8"},
+  };
+  for (const auto& c : adds) {
+    const std::vector<std::string>& args = c.args;
+    const Result r = notes(args, c.module);
+    EXPECT_EQ(r.code, c.code) << args[1] << " " << r.err;
+    EXPECT_NE(r.err.find(c.errHas), std::string::npos) << args[1] << ": " << r.err;
+  }
+  EXPECT_EQ(ReadFile(folder + "config/Versana/notes.txt"),
+            "# Versana notes 1\n"
+            "note\tGen.1.1-Gen.1.3\tIn the beginning\n"
+            "note\tGen.1.2\treplaced\n"
+            "note\tGen.2.1\tсовершены\\nнебо\n"
+            "note\tExod.1.2\tnames\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* module;
+    int code;
+    const char* out;
+  } lists[] = {
+      {{}, "", 0,
+       "Genesis 1:1-3\tIn the beginning\nGenesis 1:2\treplaced\nGenesis 2:1\tсовершены\\nнебо\n"
+       "Exodus 1:2\tnames\n"},
+      {{"Gen", "1"}, "", 0, "Genesis 1:1-3\tIn the beginning\nGenesis 1:2\treplaced\n"},
+      {{"Gen 1:3"}, "", 0, "Genesis 1:1-3\tIn the beginning\n"},
+      {{"Gen.2.1"}, "", 0, "Genesis 2:1\tсовершены\\nнебо\n"},
+      {{"Lev"}, "", 1, ""},
+      {{"Исх"}, "russian", 0, "Исх1:2\tnames\t2 Рувим, Симеон\n"},
+      {{"Быт 1:2"}, "russian", 0,
+       "Быт1:1-3\tIn the beginning\t1 В начале сотворил Бог небо и землю. 2 Земля же была "
+       "безвидна и пуста, и тьма 3 И сказал Бог: да будет свет.\n"
+       "Быт1:2\treplaced\t2 Земля же была безвидна и пуста, и тьма\n"},
+  };
+  for (const auto& c : lists) {
+    const Result r = notes(c.args, c.module);
+    const std::string name = c.args.empty() ? "(all)" : c.args[0];
+    EXPECT_EQ(r.code, c.code) << name << " " << r.err;
+    EXPECT_EQ(r.out, c.out) << name;
+  }
+  EXPECT_EQ(notes({"Xyz"}).code, 1);
+
+  Result r = notes({"--export", "md", folder + "notes.md", "Exodus"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(folder + "notes.md"), "# Notes\n\n## Exodus 1:2\n\nnames\n");
+  r = notes({"--export", "text", folder + "notes.txt", "Exod"}, "russian");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(folder + "notes.txt"), "Notes\n\nИсх1:2\n    2 Рувим, Симеон\nnames\n");
+  EXPECT_EQ(notes({"--export", "pdf", folder + "x"}).code, 2);
+  EXPECT_EQ(notes({"--export", "md", folder + "none/x.md"}).code, 1);
+
+  // A file the reader cannot read is reported and left as it is.
+  const std::string spoilt = "note\tGen.1.1\t\xC0\n";
+  Write("config/Versana/notes.txt", spoilt);
+  r = notes({"add", "Gen 1:1", "x"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("not UTF-8"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFile(folder + "config/Versana/notes.txt"), spoilt);
+  // Neither folder variable: the file cannot be found.
+  r = Run({"notes"}, "-u HOME -u XDG_CONFIG_HOME");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cannot be found"), std::string::npos) << r.err;
 }
 
 // A module of 300 books whose last book has 300 chapters: found verses

@@ -12,6 +12,8 @@
 #include "module_argument.h"
 #include "all_modules.h"
 #include "module_list.h"
+#include "notes_command.h"
+#include "notes_file.h"
 #include "parallel_chapter.h"
 #include "string_procs.h"
 #include "study_text.h"
@@ -34,6 +36,9 @@ const char kUsage[] =
     "  versana-cli [--module MODULE] topics WORD\n"
     "  versana-cli [--module MODULE] topic NAME...\n"
     "  versana-cli modules [FOLDER]\n"
+    "  versana-cli [--module MODULE] notes [REFERENCE]\n"
+    "  versana-cli [--module MODULE] notes add REFERENCE TEXT...\n"
+    "  versana-cli [--module MODULE] notes --export md|text FILE [REFERENCE]\n"
     "  versana-cli --help\n";
 
 const char kHelp[] =
@@ -92,6 +97,21 @@ const char kHelp[] =
     "            versana.ini. Without FOLDER: the shipped modules, then the user's own\n"
     "            in $XDG_DATA_HOME/versana (default ~/.local/share/versana).\n"
     "            Commentaries follow under a line \"Commentaries:\".\n"
+    "  notes     the reader's notes, from notes.txt in $XDG_CONFIG_HOME/Versana\n"
+    "            (default ~/.config/Versana): one line per note in Bible order, those\n"
+    "            of REFERENCE only when given (a book, a chapter or verses: 'John',\n"
+    "            'John 3', 'John 3:16-18', 'John.3.16'): reference, TAB, the note with\n"
+    "            its line breaks, tabs and backslashes written \\n \\t \\\\; with\n"
+    "            --module, TAB and the verses' text after it. References are read in\n"
+    "            the module's book names with --module, and in English and OSIS names\n"
+    "            (Gen .. Rev). Exit 1 when there are none.\n"
+    "            add: sets the note on REFERENCE (one verse, or verses of one chapter)\n"
+    "            to TEXT, replacing one there; the file is saved as the reader saves\n"
+    "            it (a complete new file, the old one kept as notes.txt.bak, merged\n"
+    "            with what another program wrote meanwhile).\n"
+    "            --export: writes the notes (of REFERENCE, or all) with their\n"
+    "            references, and with --module the verses' text, to FILE as Markdown\n"
+    "            (md) or plain text (text).\n"
     "\n"
     "Exit codes: 0 success, 1 nothing found or the request failed, 2 bad arguments.\n"
     "\n"
@@ -574,6 +594,17 @@ int TopicCommand(Context& c, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+int NotesHandler(Context& c, const std::vector<std::string>& args) {
+  TBible bible;
+  TBible* named = nullptr;
+  if (!c.module.empty()) {
+    if (!OpenModule(c, bible)) return kExitNothing;
+    named = &bible;
+  }
+  return NotesCommand(args, named, UserSettingsFolder(), c.out, c.err,
+                      [&c](const std::string& problem) { return UsageError(c, problem); });
+}
+
 int ModulesCommand(Context& c, const std::vector<std::string>& args) {
   if (args.size() > 2) return UsageError(c, "modules takes at most one FOLDER");
   const std::string folder = args.size() == 2 ? args[1] : c.programFolder;
@@ -626,6 +657,7 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder,
       {"passage", PassageCommand}, {"ref", RefCommand},         {"search", SearchCommand},
       {"xref", XrefCommand},       {"modules", ModulesCommand}, {"parallel", ParallelCommand},
       {"topics", TopicsCommand},   {"topic", TopicCommand},
+      {"notes", NotesHandler},
   };
   for (const auto& [word, handler] : handlers) {
     if (name == word) return handler(c, command);

@@ -59,6 +59,10 @@ const std::string& Fixture() {
     ::mkdir((root + "/data/versana").c_str(), 0700);
     WriteModule(root + "/data/versana/mine");
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    // The notes command reads and writes notes.txt there, and writes its
+    // exports, named without a folder, in the working folder.
+    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    if (::chdir(root.c_str()) != 0) std::abort();
     return folder;
   }();
   return program;

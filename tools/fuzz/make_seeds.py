@@ -216,6 +216,21 @@ def seeds():
                       ("resolve_file", "kjv/versana.ini")]:
         yield "fuzz_cli", name, bytes([1]) + arg.encode()
 
+    # The notes file: notes (one on a range, escapes, every control
+    # character escaped), highlights, and lines kept as they are (a comment,
+    # a duplicate, a bad colour, a bad escape, a cross-chapter range); a
+    # CRLF file with a byte order mark; a later version; bad UTF-8.
+    yield "fuzz_notes", "file", (
+        "# Versana notes 1\n# mine\n"
+        "note\tGen.1.1-Gen.1.3\tIn the beginning\\nGod\n"
+        "note\tJohn.3.16\tloved \\\\ \\t \\x01\\x7F\n"
+        "highlight\tJohn.3.17\t2\nhighlight\tJohn.3.18\t6\n"
+        "note\tJohn.3.16\tsecond\nnote\tJohn.3.19\tbad \\q\n"
+        "note\tGen.1.1-Gen.2.1\tx\nnote\tBook67.1.1-3\tТобит\n").encode()
+    yield "fuzz_notes", "crlf_bom", b"\xef\xbb\xbfnote\tRev.22.21\tAmen\r\nhighlight\tPs.119.176\t5\r\n"
+    yield "fuzz_notes", "newer", b"# Versana notes 2\nnote\tGen.1.1\ta\n"
+    yield "fuzz_notes", "bad_utf8", b"note\tGen.1.1\t\xc0\xaf\n"
+
 
 def main():
     for target, name, data in seeds():
