@@ -5,8 +5,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
-#include <QLabel>
-#include <QTextBlockFormat>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -338,54 +336,51 @@ void TColorMemo::SetText(std::string text) {
   setTextCursor(QTextCursor(doc));
   ensureCursorVisible();
   replacing_text_ = false;
-  if (look_.LineSpacingPercent != 100) ApplyLineSpacing();
   current_first_ = current_last_ = -1;
   if (look_.MarkCurrentVerse) FollowCaret(); else ShowCurrentLines();
 }
 
 void TColorMemo::SetLook(const TPageLook& look) {
-  const bool spacing = look.LineSpacingPercent != look_.LineSpacingPercent;
   const bool column = look.ColumnChars != look_.ColumnChars;
   look_ = look;
-  look_.LineSpacingPercent =
-      std::clamp(look_.LineSpacingPercent, kMinLineSpacingPercent, kMaxLineSpacingPercent);
   look_.ColumnChars = std::clamp(look_.ColumnChars, 0, kMaxColumnChars);
-  if (spacing) ApplyLineSpacing();
   if (column) ApplyPageGeometry();
   if (look_.MarkCurrentVerse) FollowCaret();
   ShowCurrentLines();
   viewport()->update();
 }
 
-void TColorMemo::ApplyLineSpacing() {
-  // One edit over the whole document: the lines are laid out again once.
-  QTextBlockFormat format;
-  format.setLineHeight(look_.LineSpacingPercent, QTextBlockFormat::ProportionalHeight);
-  const bool wasReplacing = replacing_text_;
-  replacing_text_ = true;  // the characters stay as they are
-  QTextCursor all(document());
-  all.select(QTextCursor::Document);
-  all.mergeBlockFormat(format);
-  document()->setModified(false);
-  replacing_text_ = wasReplacing;
-  laid_out_blocks_ = 0;
-  visible_lines_ = 0;
-}
+// The heading drawn in the margin above the text: no control with a text
+// of its own, only a painting of the memo's.
+class TColorMemo::HeadingBar : public QWidget {
+ public:
+  explicit HeadingBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("PageHeading");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QString Text;
+  QColor Ink;
+  QColor Page;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Page);
+    painter.setPen(Ink);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, Text);
+  }
+};
 
 void TColorMemo::SetHeading(const QString& heading) {
   if (heading.isEmpty() && heading_ == nullptr) return;
-  if (heading_ == nullptr) {
-    heading_ = new QLabel(this);
-    heading_->setObjectName("PageHeading");
-    heading_->setAlignment(Qt::AlignCenter);
-    heading_->setAutoFillBackground(true);
-  }
-  heading_->setText(heading);
+  if (heading_ == nullptr) heading_ = new HeadingBar(this);
+  heading_->Text = heading;
   heading_->setVisible(!heading.isEmpty());
   ApplyPageGeometry();
 }
 
-QString TColorMemo::Heading() const { return heading_ == nullptr ? QString() : heading_->text(); }
+QString TColorMemo::Heading() const { return heading_ == nullptr ? QString() : heading_->Text; }
 
 void TColorMemo::ApplyPageGeometry() {
   int top = 0;
@@ -393,10 +388,9 @@ void TColorMemo::ApplyPageGeometry() {
     QFont font = this->font();
     font.setBold(true);
     heading_->setFont(font);
-    QPalette p = heading_->palette();
-    p.setColor(QPalette::Window, palette().color(QPalette::Base));
-    p.setColor(QPalette::WindowText, Resolve(PageRoleColor(TPageRole::Heading)));
-    heading_->setPalette(p);
+    heading_->Page = palette().color(QPalette::Base);
+    heading_->Ink = Resolve(PageRoleColor(TPageRole::Heading));
+    heading_->update();
     top = QFontMetrics(font).lineSpacing() * 3 / 2;
   }
   const int frame = frameWidth();
@@ -404,8 +398,10 @@ void TColorMemo::ApplyPageGeometry() {
   const int side = ColumnMargin(inner - 2 * static_cast<int>(document()->documentMargin()),
                                 look_.ColumnChars, QFontMetricsF(font()).averageCharWidth());
   // The margins take the page's colour, not the window's.
-  setBackgroundRole(side > 0 || top > 0 ? QPalette::Base : QPalette::Window);
-  setAutoFillBackground(side > 0 || top > 0);
+  // (Setting the role announces a palette change even when it is the same.)
+  const QPalette::ColorRole role = side > 0 || top > 0 ? QPalette::Base : QPalette::Window;
+  if (backgroundRole() != role) setBackgroundRole(role);
+  if (autoFillBackground() != (side > 0 || top > 0)) setAutoFillBackground(side > 0 || top > 0);
   if (viewportMargins() != QMargins(side, top, side, 0)) setViewportMargins(side, top, side, 0);
   if (heading_ != nullptr) heading_->setGeometry(frame, frame, inner, top);
 }
@@ -444,7 +440,8 @@ void TColorMemo::ShowCurrentLines() {
 QColor TColorMemo::BackgroundAt(int blockNumber) const {
   if (current_first_ >= 0 && blockNumber >= current_first_ && blockNumber <= current_last_)
     return Resolve(PageRoleColor(TPageRole::CurrentVerse));
-  return Resolve(background_color_);
+  // The page's colour as set, a system colour resolved.
+  return palette().color(QPalette::Base);
 }
 
 void TColorMemo::DrawVerseNumbers(QPainter& painter) {
@@ -774,6 +771,11 @@ void TColorMemo::changeEvent(QEvent* event) {
     laid_out_blocks_ = 0;
     visible_lines_ = 0;
     if (look_.ColumnChars > 0 || heading_ != nullptr) ApplyPageGeometry();
+  }
+  // Page roles resolve by the background's darkness.
+  if (event->type() == QEvent::PaletteChange) {
+    if (heading_ != nullptr) ApplyPageGeometry();
+    ShowCurrentLines();
   }
 }
 

@@ -22,7 +22,6 @@
 #include "page_colors.h"
 #include "page_look.h"
 
-class QLabel;
 class QPainter;
 
 namespace versana {
@@ -115,8 +114,8 @@ class TColorMemo : public QPlainTextEdit {
   // Asked by rules of type dtEventDraw for their stretches.
   TDrawEvent& OnDraw();
 
-  // The page's presentation: verse numbers apart, the current verse's band,
-  // the reading column and the line spacing. Characters, positions and
+  // The page's presentation: verse numbers apart, the current verse's band
+  // and the reading column. Characters, positions and
   // what is copied stay as they are.
   const TPageLook& Look() const { return look_; }
   void SetLook(const TPageLook& look);
@@ -212,9 +211,8 @@ class TColorMemo : public QPlainTextEdit {
   QColor BackgroundAt(int blockNumber) const;
   void ShowCurrentLines();
   void FollowCaret();
-  // Margins of the column and the heading; the spacing of every line.
+  // Margins of the column and the heading.
   void ApplyPageGeometry();
-  void ApplyLineSpacing();
 
   mutable TColorMemoCore core_;
   std::unique_ptr<Requests> requests_;
@@ -230,7 +228,8 @@ class TColorMemo : public QPlainTextEdit {
   TPageLook look_;
   int current_first_ = -1;
   int current_last_ = -1;
-  QLabel* heading_ = nullptr;
+  class HeadingBar;
+  HeadingBar* heading_ = nullptr;
 
   // Caches of the document, rebuilt when it changes.
   mutable bool text_dirty_ = true;

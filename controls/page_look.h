@@ -1,14 +1,12 @@
 // How the reading page is presented, apart from its text: nothing here
 // changes the characters, positions, lines or what is copied, except that a
-// narrower column or wider spacing wraps lines elsewhere.
+// narrower column wraps lines elsewhere.
 #pragma once
 
 #include "page_colors.h"
 
 namespace versana {
 
-constexpr int kMinLineSpacingPercent = 100;
-constexpr int kMaxLineSpacingPercent = 200;
 // The widest reading column that may be asked for, in characters.
 constexpr int kMaxColumnChars = 500;
 
@@ -20,13 +18,11 @@ struct TPageLook {
   bool MarkCurrentVerse = false;
   // Largest line length in characters; 0: the whole width.
   int ColumnChars = 0;
-  // Line distance in per cent of the font's, 100 to 200.
-  int LineSpacingPercent = 100;
 
   bool operator==(const TPageLook& other) const {
     return VerseNumbersApart == other.VerseNumbersApart &&
            VerseNumberColor == other.VerseNumberColor && MarkCurrentVerse == other.MarkCurrentVerse &&
-           ColumnChars == other.ColumnChars && LineSpacingPercent == other.LineSpacingPercent;
+           ColumnChars == other.ColumnChars;
   }
   bool operator!=(const TPageLook& other) const { return !(*this == other); }
 };

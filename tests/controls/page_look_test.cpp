@@ -3,7 +3,6 @@
 // leaves the characters, positions, lines and copied text as they are.
 #include <gtest/gtest.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
@@ -190,27 +189,6 @@ TEST_F(PageLookTest, AColumnCentresTheTextAndWrapsItShorter) {
   memo.resize(120, 300);
   QApplication::processEvents();
   EXPECT_EQ(memo.viewport()->x(), memo.frameWidth());
-}
-
-TEST_F(PageLookTest, LineSpacingSpreadsTheLinesOnly) {
-  TColorMemo& memo = Shown();
-  memo.SetText(kChapter);
-  const Reading plain = Read(memo);
-  auto lineTop = [&memo](int block) {
-    return memo.document()->documentLayout()->blockBoundingRect(memo.document()->findBlockByNumber(block)).top();
-  };
-  const qreal single = lineTop(3) - lineTop(1);
-  TPageLook look;
-  look.LineSpacingPercent = 200;
-  memo.SetLook(look);
-  QApplication::processEvents();
-  EXPECT_NEAR(lineTop(3) - lineTop(1), 2 * single, 4);
-  EXPECT_EQ(Read(memo), plain);
-  EXPECT_FALSE(memo.document()->isModified());
-  // A new text keeps the spacing.
-  memo.SetText(kChapter);
-  QApplication::processEvents();
-  EXPECT_NEAR(lineTop(3) - lineTop(1), 2 * single, 4);
 }
 
 TEST_F(PageLookTest, CtrlWheelAsksTheOwnerToSizeTheFont) {
