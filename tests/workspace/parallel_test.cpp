@@ -145,6 +145,32 @@ TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
   }
 }
 
+// The verse at the caret is marked in both texts, on the lines where each
+// text shows it; the heading names the first module's book and chapter.
+TEST_F(ParallelTest, TheVerseBeingReadIsMarkedInBothTexts) {
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form_->MainMemo->Heading().startsWith(QString::fromUtf8("Бытие, ")))
+      << form_->MainMemo->Heading().toStdString();
+  const QString text = form_->MainMemo->toPlainText();
+  QTextCursor cursor = form_->MainMemo->textCursor();
+  cursor.setPosition(text.indexOf(QStringLiteral("3 Book")) + 2);
+  form_->MainMemo->setTextCursor(cursor);
+  const int first = form_->MainMemo->CurrentFirstLine();
+  EXPECT_EQ(form_->MainMemo->document()->findBlockByNumber(first).text().left(6), "3 Book");
+  // The second module lacks verse 3: its row is the empty place beside it.
+  const int second = form_->ParallelMemo->CurrentFirstLine();
+  ASSERT_GE(second, 0);
+  EXPECT_TRUE(form_->ParallelMemo->document()->findBlockByNumber(second).text().isEmpty());
+  EXPECT_EQ(form_->ParallelMemo->document()->findBlockByNumber(second - 1).text().left(1), "2");
+  // And from the second text to the first.
+  QTextCursor other(form_->ParallelMemo->document()->findBlockByNumber(0));
+  form_->ParallelMemo->setTextCursor(other);
+  EXPECT_EQ(form_->ParallelMemo->CurrentFirstLine(), 0);
+  EXPECT_EQ(form_->MainMemo->CurrentFirstLine(), 0);
+}
+
 TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {
   form_->ShowPassage(1, 2, 1, kWholeChapter);
   form_->PickParallelModule(second_);

@@ -279,6 +279,26 @@ class TMainForm : public QMainWindow {
   // A box tells the end of a search; off: the message strip and the tab.
   bool SearchEndBox = true;
 
+  // ---- the reading page's presentation ----
+  TPageLook PageLook = [] {
+    TPageLook look;
+    look.VerseNumbersApart = true;
+    look.MarkCurrentVerse = true;
+    return look;
+  }();
+  TColorChoice ColorChoice() const {
+    return TColorChoice{TextColor, TextBGColor, TextSelColor, PageLook.VerseNumberColor};
+  }
+  // The look given to both texts of the page.
+  void ApplyPageLook();
+  // Book and chapter of a passage page over its text; none for other pages.
+  void ShowPageHeading();
+  // Ctrl+0: the reading font at its designed size.
+  void DefaultFontSizeClick();
+  QAction* DefaultFontSize = nullptr;
+  // The reading font's designed height in pixels.
+  static constexpr int kDesignedMemoPixels = 19;
+
   // What the designed unit keeps as globals.
   bool Busy = false;
   bool LanguageApplied = false;

@@ -27,6 +27,27 @@ void TakeLookOf(const TColorMemo& main, TColorMemo& second) {
   second.FontCharset = main.FontCharset;
   second.SetTextColor(main.TextColor());
   second.SetBackgroundColor(main.BackgroundColor());
+  second.SetLook(main.Look());
+}
+
+// The first line of row `row` in a text aligned by `padding`.
+int FirstLineOfRow(const std::vector<int>& padding, int row) {
+  int line = row;
+  for (int i = 0; i < row && i < static_cast<int>(padding.size()); ++i)
+    line += padding[static_cast<std::size_t>(i)];
+  return line;
+}
+
+// The row that text line `line` of a text aligned by `padding` belongs to.
+int RowOfLine(const std::vector<int>& padding, int line) {
+  int start = 0;
+  int row = 0;
+  for (; row < static_cast<int>(padding.size()); ++row) {
+    const int span = 1 + padding[static_cast<std::size_t>(row)];
+    if (line < start + span) return row;
+    start += span;
+  }
+  return row + line - start;
 }
 
 }  // namespace
@@ -56,6 +77,19 @@ void TMainForm::BuildParallelView() {
   };
   follow(MainMemo, ParallelMemo);
   follow(ParallelMemo, MainMemo);
+  // The verse being read is marked in both texts.
+  auto mark = [this](TColorMemo* from, TColorMemo* to, std::size_t fromText) {
+    connect(from, &TColorMemo::CurrentLineChanged, this, [this, to, fromText](int line) {
+      // The caret moves before the first page exists, too.
+      if (Pages[static_cast<std::size_t>(CurrentPage)] == nullptr || !ParallelViewShown()) return;
+      const int row = RowOfLine(parallelPadding_[fromText], line);
+      const int other = FirstLineOfRow(parallelPadding_[1 - fromText], row);
+      to->SetCurrentLines(other, other);
+    });
+  };
+  mark(MainMemo, ParallelMemo, 0);
+  mark(ParallelMemo, MainMemo, 1);
+  connect(ParallelMemo, &TColorMemo::ZoomWheel, MainMemo, &TColorMemo::ZoomWheel);
 
   ParallelMenu = new QMenu(QStringLiteral("ParallelMenu"), this);
   ParallelMenu->setObjectName("ParallelMenu");
