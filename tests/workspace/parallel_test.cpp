@@ -164,11 +164,19 @@ TEST_F(ParallelTest, TheVerseBeingReadIsMarkedInBothTexts) {
   ASSERT_GE(second, 0);
   EXPECT_TRUE(form_->ParallelMemo->document()->findBlockByNumber(second).text().isEmpty());
   EXPECT_EQ(form_->ParallelMemo->document()->findBlockByNumber(second - 1).text().left(1), "2");
-  // And from the second text to the first.
-  QTextCursor other(form_->ParallelMemo->document()->findBlockByNumber(0));
+  // And from the second text to the first: its verse 1.
+  const QTextBlock verse1 = form_->ParallelMemo->document()->findBlock(
+      form_->ParallelMemo->toPlainText().indexOf(QStringLiteral("1 Second")));
+  ASSERT_TRUE(verse1.isValid());
+  QTextCursor other(verse1);
+  other.setPosition(verse1.position() + 3);
   form_->ParallelMemo->setTextCursor(other);
-  EXPECT_EQ(form_->ParallelMemo->CurrentFirstLine(), 0);
-  EXPECT_EQ(form_->MainMemo->CurrentFirstLine(), 0);
+  EXPECT_EQ(form_->ParallelMemo->CurrentFirstLine(), verse1.blockNumber());
+  EXPECT_EQ(form_->MainMemo->document()
+                ->findBlockByNumber(form_->MainMemo->CurrentFirstLine())
+                .text()
+                .left(6),
+            "1 Book");
 }
 
 TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {

@@ -128,6 +128,9 @@ void TMainForm::ShowPageHeading() {
     heading = ToQt(Bible.FullName[static_cast<std::size_t>(page.Book)], ModuleTextPage()) +
               QStringLiteral(", ") + ToQt(FormatMessageOrAsIs(Message("ChapterHeading"), page.Chapter));
   MainMemo->SetHeading(heading);
+  // The two texts of the parallel view keep one height, so that their
+  // verses stay level.
+  ParallelMemo->SetHeading(ParallelViewShown() ? heading : QString());
 }
 
 void TMainForm::FullScreenMenuClick() {
