@@ -21,8 +21,8 @@ TConfigForm* ConfigForm = nullptr;
 namespace {
 
 constexpr int kClientWidth = 483;
-constexpr int kClientHeight = 321;
-constexpr int kPagesHeight = 265;
+constexpr int kClientHeight = 416;
+constexpr int kPagesHeight = 360;
 
 QLabel* ClickableLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(name, parent);
@@ -174,7 +174,7 @@ void TConfigForm::FormShow() {
 void TConfigForm::RefreshPreview() {
   TDrawRules& rules = CMemo->ColorRules();
   rules.BeginUpdate();
-  TColorRule& rule = SetHighlightRule(rules, FoundColorOf(NewChoice()), false);
+  TColorRule& rule = SetHighlightRule(rules, NewSelColor, false);
   rule.Keywords.push_back(Message("ConfigDemoStringSelected"));
   rules.EndUpdate();
   CMemo->SetTextColor(NewTextColor);

@@ -177,24 +177,19 @@ TEST_F(ConfigDialogTest, OKHandsTheChoicesToTheMainWindow) {
   EXPECT_EQ(form_->MainMemo->ColorRules().Items(0).DefKeyColor, kGreen);
 }
 
-// Colours "as the desktop" until one is chosen: found words then take the
-// page colour table's value, and the radio button tells which it is.
+// Colours "as the desktop" until one is chosen; the radio button tells
+// which it is, and "as the desktop" puts the colours back.
 TEST_F(ConfigDialogTest, ColoursFollowTheDesktopUntilOneIsChosen) {
-  EXPECT_EQ(form_->MainMemo->ColorRules().Items(0).DefKeyColor, PageRoleColor(TPageRole::Found));
   colors_ = {kGreen};
   WhileOpen([](TConfigForm& dialog) {
     EXPECT_TRUE(dialog.DesktopColorsRadio->isChecked());
-    EXPECT_EQ(dialog.CMemo->ColorRules().Items(0).DefKeyColor, PageRoleColor(TPageRole::Found));
     dialog.VerseNumColorLabelClick();
     EXPECT_EQ(dialog.NewVerseNumberColor, kGreen);
     EXPECT_TRUE(dialog.OwnColorsRadio->isChecked());
-    // The found words keep the colour they had: now the reader's own.
-    EXPECT_EQ(dialog.CMemo->ColorRules().Items(0).DefKeyColor, kDefaultFoundColor);
     dialog.OKButton->click();
   });
   EXPECT_EQ(form_->PageLook.VerseNumberColor, kGreen);
   EXPECT_EQ(form_->MainMemo->Look().VerseNumberColor, kGreen);
-  EXPECT_EQ(form_->MainMemo->ColorRules().Items(0).DefKeyColor, kDefaultFoundColor);
   WhileOpen([](TConfigForm& dialog) {
     EXPECT_TRUE(dialog.OwnColorsRadio->isChecked());
     dialog.DesktopColorsRadio->click();
@@ -202,7 +197,6 @@ TEST_F(ConfigDialogTest, ColoursFollowTheDesktopUntilOneIsChosen) {
     dialog.OKButton->click();
   });
   EXPECT_EQ(form_->PageLook.VerseNumberColor, kDefaultVerseNumberColor);
-  EXPECT_EQ(form_->MainMemo->ColorRules().Items(0).DefKeyColor, PageRoleColor(TPageRole::Found));
 }
 
 TEST_F(ConfigDialogTest, TheReadingColumnIsOfferedAndTaken) {

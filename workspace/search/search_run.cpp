@@ -261,7 +261,7 @@ void TMainForm::QuickSearch(const std::string& text) {
 void TMainForm::ApplyHighlightRules() {
   TDrawRules& rules = MainMemo->ColorRules();
   rules.BeginUpdate();
-  TColorRule& rule = SetHighlightRule(rules, FoundColorOf(ColorChoice()), !Page().WholeWords);
+  TColorRule& rule = SetHighlightRule(rules, TextSelColor, !Page().WholeWords);
   if (Page().Mode == pmSearchResults) {
     // Only wanted words: the "???" that stands for an empty exclusion is
     // never coloured.
