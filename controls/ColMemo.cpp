@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,6 +21,11 @@
 namespace versana {
 
 namespace {
+
+QColor ToQColor(TColor color) {
+  return QColor(static_cast<int>(color & 255), static_cast<int>((color >> 8) & 255),
+                static_cast<int>((color >> 16) & 255));
+}
 
 // The layout line of a block that holds `offset` (the last line for an
 // offset past its text).
@@ -195,6 +201,7 @@ TColorMemo::TColorMemo(QWidget* parent)
     laid_out_blocks_ = std::min(laid_out_blocks_, document()->findBlock(position).blockNumber());
   });
   connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::OnTextChanged);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TColorMemo::FollowCaret);
 }
 
 TColorMemo::~TColorMemo() = default;
@@ -314,6 +321,147 @@ void TColorMemo::SetText(std::string text) {
   setTextCursor(QTextCursor(doc));
   ensureCursorVisible();
   replacing_text_ = false;
+  current_first_ = current_last_ = -1;
+  if (look_.MarkCurrentVerse) FollowCaret(); else ShowCurrentLines();
+}
+
+void TColorMemo::SetLook(const TPageLook& look) {
+  const bool column = look.ColumnChars != look_.ColumnChars;
+  look_ = look;
+  look_.ColumnChars = std::clamp(look_.ColumnChars, 0, kMaxColumnChars);
+  if (column) ApplyPageGeometry();
+  if (look_.MarkCurrentVerse) FollowCaret();
+  ShowCurrentLines();
+  viewport()->update();
+}
+
+// The heading drawn in the margin above the text: no control with a text
+// of its own, only a painting of the memo's.
+class TColorMemo::HeadingBar : public QWidget {
+ public:
+  explicit HeadingBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("PageHeading");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QString Text;
+  QColor Ink;
+  QColor Page;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Page);
+    painter.setPen(Ink);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, Text);
+  }
+};
+
+void TColorMemo::SetHeading(const QString& heading) {
+  if (heading.isEmpty() && heading_ == nullptr) return;
+  if (heading_ == nullptr) heading_ = new HeadingBar(this);
+  heading_->Text = heading;
+  heading_->setVisible(!heading.isEmpty());
+  ApplyPageGeometry();
+}
+
+QString TColorMemo::Heading() const { return heading_ == nullptr ? QString() : heading_->Text; }
+
+void TColorMemo::ApplyPageGeometry() {
+  int top = 0;
+  if (heading_ != nullptr && heading_->isVisibleTo(this)) {
+    QFont font = this->font();
+    font.setBold(true);
+    heading_->setFont(font);
+    heading_->Page = palette().color(QPalette::Base);
+    heading_->Ink = Resolve(PageRoleColor(TPageRole::Heading));
+    heading_->update();
+    top = QFontMetrics(font).lineSpacing() * 3 / 2;
+  }
+  const int frame = frameWidth();
+  const int inner = width() - 2 * frame - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+  const int side = ColumnMargin(inner - 2 * static_cast<int>(document()->documentMargin()),
+                                look_.ColumnChars, QFontMetricsF(font()).averageCharWidth());
+  // The margins take the page's colour, not the window's.
+  // (Setting the role announces a palette change even when it is the same.)
+  const QPalette::ColorRole role = side > 0 || top > 0 ? QPalette::Base : QPalette::Window;
+  if (backgroundRole() != role) setBackgroundRole(role);
+  if (autoFillBackground() != (side > 0 || top > 0)) setAutoFillBackground(side > 0 || top > 0);
+  if (viewportMargins() != QMargins(side, top, side, 0)) setViewportMargins(side, top, side, 0);
+  if (heading_ != nullptr) heading_->setGeometry(frame, frame, inner, top);
+}
+
+void TColorMemo::SetCurrentLines(int first, int last) {
+  current_first_ = first < 0 ? -1 : first;
+  current_last_ = first < 0 ? -1 : std::max(first, last);
+  ShowCurrentLines();
+}
+
+void TColorMemo::FollowCaret() {
+  if (!look_.MarkCurrentVerse || replacing_text_) return;
+  const int line = textCursor().blockNumber();
+  if (line == current_first_ && line == current_last_) return;
+  SetCurrentLines(line, line);
+  emit CurrentLineChanged(line);
+}
+
+void TColorMemo::ShowCurrentLines() {
+  QList<QTextEdit::ExtraSelection> band;
+  const QTextBlock first = document()->findBlockByNumber(current_first_);
+  if (current_first_ >= 0 && first.isValid()) {
+    QTextBlock last = document()->findBlockByNumber(current_last_);
+    if (!last.isValid()) last = document()->lastBlock();
+    QTextEdit::ExtraSelection selection;
+    selection.format.setBackground(Resolve(PageRoleColor(TPageRole::CurrentVerse)));
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selection.cursor = QTextCursor(document());
+    selection.cursor.setPosition(first.position());
+    selection.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    band.append(selection);
+  }
+  setExtraSelections(band);
+}
+
+QColor TColorMemo::BackgroundAt(int blockNumber) const {
+  if (current_first_ >= 0 && blockNumber >= current_first_ && blockNumber <= current_last_)
+    return Resolve(PageRoleColor(TPageRole::CurrentVerse));
+  // The page's colour as set, a system colour resolved.
+  return palette().color(QPalette::Base);
+}
+
+void TColorMemo::DrawVerseNumbers(QPainter& painter) {
+  if (!look_.VerseNumbersApart) return;
+  const QTextCursor cursor = textCursor();
+  QFont small = font();
+  if (small.pixelSize() > 0)
+    small.setPixelSize(std::max(1, small.pixelSize() * 3 / 4));
+  else
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+  const QColor color = Resolve(look_.VerseNumberColor);
+  const qreal bottom = viewport()->height();
+  const QPointF offset = contentOffset();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF box = blockBoundingGeometry(block).translated(offset);
+    if (box.top() > bottom) break;
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) continue;
+    const int n = VerseNumberLength(block.text());
+    if (n == 0) continue;
+    // A selected number keeps Qt's selection drawing.
+    if (cursor.hasSelection() && cursor.selectionStart() < block.position() + n &&
+        cursor.selectionEnd() > block.position())
+      continue;
+    const QTextLine line = layout->lineAt(0);
+    // The number keeps the room of its full-size digits: nothing after it moves.
+    const QRectF rect(box.left() + line.cursorToX(0), box.top() + line.y(),
+                      line.cursorToX(n) - line.cursorToX(0), line.height());
+    painter.fillRect(rect, BackgroundAt(block.blockNumber()));
+    painter.setFont(small);
+    painter.setPen(color);
+    painter.drawText(QPointF(rect.left(), box.top() + line.y() + line.ascent()),
+                     block.text().left(n));
+  }
+  painter.setFont(font());
 }
 
 int TColorMemo::LineCount() const { return core_.LinesCount(*requests_); }
@@ -345,10 +493,16 @@ TDrawEvent& TColorMemo::OnDraw() { return core_.OnDraw; }
 const TKeyDescrList& TColorMemo::Runs() const { return core_.KeyList(); }
 int TColorMemo::RunCount() const { return core_.RunCount(); }
 
+bool TColorMemo::IsDarkPage() const {
+  const QColor base = palette().color(QPalette::Base);
+  return IsDarkBackground(RGBColor(static_cast<unsigned>(base.red()), static_cast<unsigned>(base.green()),
+                                   static_cast<unsigned>(base.blue())));
+}
+
 QColor TColorMemo::Resolve(TColor color) const {
-  if ((color & kSystemColorBit) == 0)
-    return QColor(static_cast<int>(color & 255), static_cast<int>((color >> 8) & 255),
-                  static_cast<int>((color >> 16) & 255));
+  if ((color & kSystemColorBit) == 0) return ToQColor(color);
+  TPageRole role = TPageRole::Text;
+  if (PageRoleOf(color, role)) return ToQColor(PageColor(role, IsDarkPage()));
   // System colours follow the application's palette, not the colours the
   // owner gave this control.
   const QPalette palette = QApplication::palette(this);
@@ -527,7 +681,7 @@ void TColorMemo::DrawSegment(QPainter& painter, int start, int end, const TKeyDe
     return;
   }
   const bool marker = oneLine && run.Level == kLevelHotMarker;
-  painter.fillRect(rect, marker ? color : Resolve(background_color_));
+  painter.fillRect(rect, marker ? color : BackgroundAt(block.blockNumber()));
   const QString segment = QString::fromRawData(qtext_.constData() + block.position() + from, to - from);
   const bool underline = oneLine && run.Level == kLevelHotText && core_.HotSpot.Underlined;
   if (underline) painter.setFont(underline_font_);
@@ -571,12 +725,14 @@ void TColorMemo::paintEvent(QPaintEvent* event) {
     ~Binding() { slot = nullptr; }
   } binding{painter_};
   painter_ = &painter;
+  DrawVerseNumbers(painter);
   PaintColored(false);
 }
 
 void TColorMemo::resizeEvent(QResizeEvent* event) {
   visible_lines_ = 0;
   QPlainTextEdit::resizeEvent(event);
+  if (look_.ColumnChars > 0 || heading_ != nullptr) ApplyPageGeometry();
   laid_out_blocks_ = 0;
   LayOutView();
 }
@@ -599,6 +755,12 @@ void TColorMemo::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     laid_out_blocks_ = 0;
     visible_lines_ = 0;
+    if (look_.ColumnChars > 0 || heading_ != nullptr) ApplyPageGeometry();
+  }
+  // Page roles resolve by the background's darkness.
+  if (event->type() == QEvent::PaletteChange) {
+    if (heading_ != nullptr) ApplyPageGeometry();
+    ShowCurrentLines();
   }
 }
 
@@ -660,6 +822,16 @@ void TColorMemo::scrollContentsBy(int dx, int dy) {
   if (dy != 0) emit VScroll();
   if (dx != 0) emit HScroll();
   if (!replacing_text_) PaintColored(false);
+}
+
+void TColorMemo::wheelEvent(QWheelEvent* event) {
+  if ((event->modifiers() & Qt::ControlModifier) == 0) {
+    QPlainTextEdit::wheelEvent(event);
+    return;
+  }
+  const int delta = event->angleDelta().y();
+  if (delta != 0) emit ZoomWheel(delta > 0 ? 1 : -1);
+  event->accept();
 }
 
 void TColorMemo::contextMenuEvent(QContextMenuEvent* event) {

@@ -19,6 +19,8 @@
 #include "color_rules.h"
 #include "hot_spot.h"
 #include "memo_core.h"
+#include "page_colors.h"
+#include "page_look.h"
 
 class QPainter;
 
@@ -65,7 +67,8 @@ class TColorMemo : public QPlainTextEdit {
   int ColorLimMax() const;
   void SetColorLimMax(int value);
 
-  // Colours in the 32-bit form; system colours come from the palette.
+  // Colours in the 32-bit form; system colours come from the palette, page
+  // roles from the page colour table by the darkness of the background.
   TColor TextColor() const;
   void SetTextColor(TColor color);
   TColor BackgroundColor() const;
@@ -111,6 +114,21 @@ class TColorMemo : public QPlainTextEdit {
   // Asked by rules of type dtEventDraw for their stretches.
   TDrawEvent& OnDraw();
 
+  // The page's presentation: verse numbers apart, the current verse's band
+  // and the reading column. Characters, positions and
+  // what is copied stay as they are.
+  const TPageLook& Look() const { return look_; }
+  void SetLook(const TPageLook& look);
+  // The text lines (as Text() breaks them) of the verse being read, marked
+  // by a quiet band; -1 for none. With Look().MarkCurrentVerse the caret's
+  // line is marked whenever the caret moves.
+  void SetCurrentLines(int first, int last);
+  int CurrentFirstLine() const { return current_first_; }
+  int CurrentLastLine() const { return current_last_; }
+  // A line drawn above the text, outside its positions; empty for none.
+  void SetHeading(const QString& heading);
+  QString Heading() const;
+
   // Free for the owner: 1 while the main text shows a whole chapter.
   int Tag = 0;
   // Repaints every visible line on each text change, and colours the caret
@@ -122,6 +140,11 @@ class TColorMemo : public QPlainTextEdit {
   // TextCodePage().
   void HotSpotClick(const std::string& src);
   void VScroll();
+  // The caret moved to another text line while the caret's line is marked.
+  void CurrentLineChanged(int line);
+  // Ctrl and the wheel: the owner sizes the font (steps > 0: larger), so
+  // the size is the one it keeps.
+  void ZoomWheel(int steps);
   void HScroll();
 
  protected:
@@ -134,6 +157,7 @@ class TColorMemo : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
   // No menu over a hot spot: the right button's release is its click.
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -178,7 +202,17 @@ class TColorMemo : public QPlainTextEdit {
   // Where Qt's paint in progress drew the caret; empty when it drew none.
   QRect DrawnCaretRect();
   QColor Resolve(TColor color) const;
+  // The page colour table's dark column applies.
+  bool IsDarkPage() const;
   void OnTextChanged();
+  void DrawVerseNumbers(QPainter& painter);
+  // The colour under character `pos` (block, offset): the band's on the
+  // current verse, the page's otherwise.
+  QColor BackgroundAt(int blockNumber) const;
+  void ShowCurrentLines();
+  void FollowCaret();
+  // Margins of the column and the heading.
+  void ApplyPageGeometry();
 
   mutable TColorMemoCore core_;
   std::unique_ptr<Requests> requests_;
@@ -191,6 +225,11 @@ class TColorMemo : public QPlainTextEdit {
   bool replacing_text_ = false;  // inside SetText's document replacement
   QFont underline_font_;
   CodePage code_page_ = Cp1251Page();
+  TPageLook look_;
+  int current_first_ = -1;
+  int current_last_ = -1;
+  class HeadingBar;
+  HeadingBar* heading_ = nullptr;
 
   // Caches of the document, rebuilt when it changes.
   mutable bool text_dirty_ = true;

@@ -21,8 +21,8 @@ TConfigForm* ConfigForm = nullptr;
 namespace {
 
 constexpr int kClientWidth = 483;
-constexpr int kClientHeight = 321;
-constexpr int kPagesHeight = 265;
+constexpr int kClientHeight = 416;
+constexpr int kPagesHeight = 360;
 
 QLabel* ClickableLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(name, parent);
@@ -57,6 +57,28 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   TextColorLabel = ClickableLabel("TextColorLabel", FontColorTabSheet);
   BGColorLabel = ClickableLabel("BGColorLabel", FontColorTabSheet);
   SelColorLabel = ClickableLabel("SelColorLabel", FontColorTabSheet);
+  VerseNumColorLabel = ClickableLabel("VerseNumColorLabel", FontColorTabSheet);
+  VerseNumSample = new QLabel(QStringLiteral(" 1  2  3 "), FontColorTabSheet);
+  VerseNumSample->setObjectName("VerseNumSample");
+  VerseNumSample->setAutoFillBackground(true);
+  DesktopColorsRadio = new QRadioButton("DesktopColorsRadio", FontColorTabSheet);
+  DesktopColorsRadio->setObjectName("DesktopColorsRadio");
+  OwnColorsRadio = new QRadioButton("OwnColorsRadio", FontColorTabSheet);
+  OwnColorsRadio->setObjectName("OwnColorsRadio");
+  ColumnLabel = new QLabel("ColumnLabel", FontColorTabSheet);
+  ColumnLabel->setObjectName("ColumnLabel");
+  ColumnSpin = new QSpinBox(FontColorTabSheet);
+  ColumnSpin->setObjectName("ColumnSpin");
+  ColumnSpin->setRange(0, kMaxColumnChars);
+  ColumnSpin->setSingleStep(5);
+  auto* pageRow = new QHBoxLayout;
+  pageRow->addWidget(ColumnLabel);
+  pageRow->addWidget(ColumnSpin);
+  pageRow->addStretch();
+  auto* colorChoice = new QHBoxLayout;
+  colorChoice->addWidget(DesktopColorsRadio);
+  colorChoice->addWidget(OwnColorsRadio);
+  colorChoice->addStretch();
   GroupBox1 = new QGroupBox(FontColorTabSheet);
   GroupBox1->setObjectName("GroupBox1");
   DesiredFontCheckBox = new QCheckBox("DesiredFontCheckBox", GroupBox1);
@@ -73,12 +95,19 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   fontPage->setContentsMargins(16, 12, 16, 8);
   fontPage->setSpacing(10);
   fontPage->addWidget(FontLabel);
+  fontPage->addLayout(colorChoice);
   fontPage->addWidget(TextColorLabel);
   fontPage->addWidget(BGColorLabel);
   fontPage->addWidget(SelColorLabel);
+  auto* verseNumRow = new QHBoxLayout;
+  verseNumRow->addWidget(VerseNumColorLabel);
+  verseNumRow->addWidget(VerseNumSample);
+  verseNumRow->addStretch();
+  fontPage->addLayout(verseNumRow);
+  fontPage->addLayout(pageRow);
   fontPage->addStretch();
   fontPage->addWidget(GroupBox1);
-  for (QLabel* label : {FontLabel, TextColorLabel, BGColorLabel, SelColorLabel})
+  for (QLabel* label : {FontLabel, TextColorLabel, BGColorLabel, SelColorLabel, VerseNumColorLabel})
     label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
   PreviewTabSheet = new QWidget;
@@ -112,6 +141,8 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   ChooseFont = [this](QFont& font) { return DefaultChooseFont(font); };
   ChooseColor = [this](TColor& color) { return DefaultChooseColor(color); };
 
+  connect(DesktopColorsRadio, &QRadioButton::clicked, this, &TConfigForm::ColorChoiceClick);
+  connect(OwnColorsRadio, &QRadioButton::clicked, this, &TConfigForm::ColorChoiceClick);
   connect(OKButton, &QPushButton::clicked, this, &TConfigForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TConfigForm::CancelButtonClick);
   CentreOnScreen(this);
@@ -128,6 +159,10 @@ void TConfigForm::FormShow() {
   NewTextColor = Values.TextColor;
   NewBGColor = Values.TextBGColor;
   NewSelColor = Values.TextSelColor;
+  NewVerseNumberColor = Values.VerseNumberColor;
+  ColumnSpin->setSpecialValueText(ToQt(Message("ColumnNone")));
+  ColumnSpin->setValue(Values.ColumnChars);
+  ShowColorChoice(!FollowsDesktop(NewChoice()));
   CMemo->setFont(Values.MemoFont);
   RefreshPreview();
   FontLabel->setEnabled(!Values.PageUsesDesiredFont);
@@ -144,6 +179,17 @@ void TConfigForm::RefreshPreview() {
   rules.EndUpdate();
   CMemo->SetTextColor(NewTextColor);
   CMemo->SetBackgroundColor(NewBGColor);
+  // Verse numbers as the page draws them: smaller, on the page's colour.
+  QPalette sample = VerseNumSample->palette();
+  sample.setColor(QPalette::Window, CMemo->palette().color(QPalette::Base));
+  sample.setColor(QPalette::WindowText, ResolveColor(NewVerseNumberColor));
+  VerseNumSample->setPalette(sample);
+  QFont small = CMemo->font();
+  if (small.pixelSize() > 0)
+    small.setPixelSize(std::max(1, small.pixelSize() * 3 / 4));
+  else
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+  VerseNumSample->setFont(small);
   CMemo->ClickAtOrigin();
 }
 
@@ -156,6 +202,7 @@ void TConfigForm::FontLabelClick() {
 void TConfigForm::ChooseColorFor(TColor& color) {
   TColor chosen = color;
   if (ChooseColor && ChooseColor(chosen)) color = chosen;
+  ShowColorChoice(!FollowsDesktop(NewChoice()));
   PageControl1->setCurrentWidget(PreviewTabSheet);
   RefreshPreview();
 }
@@ -166,12 +213,38 @@ void TConfigForm::BGColorLabelClick() { ChooseColorFor(NewBGColor); }
 
 void TConfigForm::SelColorLabelClick() { ChooseColorFor(NewSelColor); }
 
+void TConfigForm::VerseNumColorLabelClick() { ChooseColorFor(NewVerseNumberColor); }
+
+TColorChoice TConfigForm::NewChoice() const {
+  return TColorChoice{NewTextColor, NewBGColor, NewSelColor, NewVerseNumberColor};
+}
+
+void TConfigForm::ShowColorChoice(bool own) {
+  OwnColorsRadio->setChecked(own);
+  DesktopColorsRadio->setChecked(!own);
+}
+
+void TConfigForm::ColorChoiceClick() {
+  const bool own = OwnColorsRadio->isChecked();
+  if (!own) {
+    const TColorChoice desktop;
+    NewTextColor = desktop.Text;
+    NewBGColor = desktop.Background;
+    NewSelColor = desktop.Found;
+    NewVerseNumberColor = desktop.VerseNumber;
+  }
+  ShowColorChoice(own);
+  RefreshPreview();
+}
+
 void TConfigForm::OKButtonClick() {
   Values.MemoFont = CMemo->font();
   Values.MemoFontName = FromQt(CMemo->font().family());
   Values.TextBGColor = NewBGColor;
   Values.TextColor = NewTextColor;
   Values.TextSelColor = NewSelColor;
+  Values.VerseNumberColor = NewVerseNumberColor;
+  Values.ColumnChars = ColumnSpin->value();
   Values.AlwaysUseDesiredFont = DesiredFontCheckBox->isChecked();
   Values.RememberLastPlace = RememberPlaceCheckBox->isChecked();
   Values.SearchEndBox = SearchBoxCheckBox->isChecked();
@@ -234,6 +307,10 @@ bool TConfigForm::eventFilter(QObject* watched, QEvent* event) {
       SelColorLabelClick();
       return true;
     }
+    if (widget == VerseNumColorLabel) {
+      VerseNumColorLabelClick();
+      return true;
+    }
   }
   return false;
 }
@@ -248,6 +325,13 @@ bool TConfigForm::DefaultChooseFont(QFont& font) {
 }
 
 QColor TConfigForm::ResolveColor(TColor color) const {
+  TPageRole role = TPageRole::Text;
+  if (PageRoleOf(color, role)) {
+    const QColor base = CMemo->palette().color(QPalette::Base);
+    color = PageColor(role, IsDarkBackground(RGBColor(static_cast<unsigned>(base.red()),
+                                                      static_cast<unsigned>(base.green()),
+                                                      static_cast<unsigned>(base.blue()))));
+  }
   if (color & kSystemColorBit)
     return CMemo->palette().color(color == clWindow ? QPalette::Base : QPalette::Text);
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
 #include <functional>
@@ -22,6 +24,8 @@ struct TConfigValues {
   TColor TextColor = clWindowText;
   TColor TextBGColor = clWindow;
   TColor TextSelColor = 0x000000FF;
+  TColor VerseNumberColor = kDefaultVerseNumberColor;
+  int ColumnChars = 0;  // 0: the whole width
   QFont MemoFont;            // the main text's font as it is shown
   std::string MemoFontName;  // 1251; OK sets it to the chosen font's name
   bool AlwaysUseDesiredFont = true;
@@ -46,6 +50,7 @@ class TConfigForm : public QDialog {
   TColor NewTextColor = clWindowText;
   TColor NewBGColor = clWindow;
   TColor NewSelColor = 0x000000FF;
+  TColor NewVerseNumberColor = kDefaultVerseNumberColor;
 
   // The choosers. Each starts from its argument and returns true with the
   // accepted choice in it, or false when the reader closed it without one.
@@ -60,6 +65,10 @@ class TConfigForm : public QDialog {
   void TextColorLabelClick();
   void BGColorLabelClick();
   void SelColorLabelClick();
+  void VerseNumColorLabelClick();
+  // "As the desktop" puts every colour back to its default; a colour
+  // chosen makes the colours the reader's own.
+  void ColorChoiceClick();
   void OKButtonClick();
   void CancelButtonClick();
   // Esc cancels, Enter accepts, wherever the focus is; true when consumed.
@@ -73,6 +82,13 @@ class TConfigForm : public QDialog {
   QLabel* TextColorLabel;
   QLabel* BGColorLabel;
   QLabel* SelColorLabel;
+  QLabel* VerseNumColorLabel;
+  QLabel* VerseNumSample;  // the verse numbers' preview
+  QRadioButton* DesktopColorsRadio;
+  QRadioButton* OwnColorsRadio;
+  QLabel* ColumnLabel;
+  QSpinBox* ColumnSpin;  // its lowest value, 0, reads "none"
+
   QGroupBox* GroupBox1;
   QCheckBox* DesiredFontCheckBox;
   QCheckBox* RememberPlaceCheckBox;
@@ -92,6 +108,10 @@ class TConfigForm : public QDialog {
   bool DefaultChooseFont(QFont& font);
   bool DefaultChooseColor(TColor& color);
   QColor ResolveColor(TColor color) const;
+  // The working colours as one choice.
+  TColorChoice NewChoice() const;
+  // Checks the radio button of the choice.
+  void ShowColorChoice(bool own);
 };
 
 // The one settings dialog of the program, or nullptr before it is created.

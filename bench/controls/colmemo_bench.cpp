@@ -1,5 +1,9 @@
 // One full-window paint of a 176-verse chapter with 10 keywords, and the
-// run computation of that paint alone, with the allocations it makes.
+// run computation of that paint alone, with the allocations it makes; the
+// chapter shown anew (its text set and its first paint). The page's look is
+// all on (verse numbers apart, the current verse marked, a heading, a
+// 70-character column) unless VERSANA_BENCH_PLAIN is set,
+// which gives the page as it was before the look existed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -62,6 +66,14 @@ struct Fixture {
     QFont font("DejaVu Sans");
     font.setPixelSize(16);
     memo.setFont(font);
+    if (qEnvironmentVariableIsEmpty("VERSANA_BENCH_PLAIN")) {
+      versana::TPageLook look;
+      look.VerseNumbersApart = true;
+      look.MarkCurrentVerse = true;
+      look.ColumnChars = 70;
+      memo.SetLook(look);
+      memo.SetHeading(QString::fromUtf8("Псалтирь, глава 118"));
+    }
     memo.SetText(Chapter());
     versana::TColorRule& rule = memo.ColorRules().Add();
     rule.KeyDrawingType = versana::dtKeyShow;
@@ -122,6 +134,19 @@ void BM_ComputeRuns(benchmark::State& state) {
   state.counters["runs"] = f.memo.RunCount();
 }
 BENCHMARK(BM_ComputeRuns)->Unit(benchmark::kMicrosecond);
+
+// The chapter shown again: its text replaced and the window painted.
+void BM_ShowChapter(benchmark::State& state) {
+  Fixture& f = Shared();
+  const std::string chapter = Chapter();
+  QImage image(f.memo.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    f.memo.SetText(chapter);
+    f.memo.viewport()->render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_ShowChapter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

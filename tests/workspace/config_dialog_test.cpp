@@ -177,6 +177,45 @@ TEST_F(ConfigDialogTest, OKHandsTheChoicesToTheMainWindow) {
   EXPECT_EQ(form_->MainMemo->ColorRules().Items(0).DefKeyColor, kGreen);
 }
 
+// Colours "as the desktop" until one is chosen; the radio button tells
+// which it is, and "as the desktop" puts the colours back.
+TEST_F(ConfigDialogTest, ColoursFollowTheDesktopUntilOneIsChosen) {
+  colors_ = {kGreen};
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_TRUE(dialog.DesktopColorsRadio->isChecked());
+    dialog.VerseNumColorLabelClick();
+    EXPECT_EQ(dialog.NewVerseNumberColor, kGreen);
+    EXPECT_TRUE(dialog.OwnColorsRadio->isChecked());
+    dialog.OKButton->click();
+  });
+  EXPECT_EQ(form_->PageLook.VerseNumberColor, kGreen);
+  EXPECT_EQ(form_->MainMemo->Look().VerseNumberColor, kGreen);
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_TRUE(dialog.OwnColorsRadio->isChecked());
+    dialog.DesktopColorsRadio->click();
+    EXPECT_EQ(dialog.NewVerseNumberColor, kDefaultVerseNumberColor);
+    dialog.OKButton->click();
+  });
+  EXPECT_EQ(form_->PageLook.VerseNumberColor, kDefaultVerseNumberColor);
+}
+
+TEST_F(ConfigDialogTest, TheReadingColumnIsOfferedAndTaken) {
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_EQ(dialog.ColumnSpin->value(), 0);
+    dialog.ColumnSpin->setValue(70);
+    dialog.OKButton->click();
+  });
+  EXPECT_EQ(form_->PageLook.ColumnChars, 70);
+  EXPECT_EQ(form_->MainMemo->Look().ColumnChars, 70);
+  EXPECT_EQ(form_->ParallelMemo->Look().ColumnChars, 70);
+  // Cancel keeps them.
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_EQ(dialog.ColumnSpin->value(), 70);
+    dialog.ColumnSpin->setValue(0);
+  });
+  EXPECT_EQ(form_->PageLook.ColumnChars, 70);
+}
+
 TEST_F(ConfigDialogTest, TheSearchBoxSettingIsOfferedTakenAndKept) {
   EXPECT_TRUE(form_->SearchEndBox);  // a box after every search, as designed
   WhileOpen([](TConfigForm& dialog) {

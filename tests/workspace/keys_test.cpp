@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "font_size.h"
 #include "qt1251.h"
@@ -248,6 +249,33 @@ TEST_F(KeysTest, TabsOpenAndCloseAndFullScreenTurnsOnAndOff) {
   Press(Qt::Key_F11);
   EXPECT_FALSE(form_->windowState() & Qt::WindowFullScreen);
   EXPECT_FALSE(form_->FullScreenMenu->isChecked());
+}
+
+// The desktop's zoom keys, wherever the focus is, and Ctrl with the wheel
+// over either text; the size reached is the main text's font, kept as the
+// + and - keys keep it.
+TEST_F(KeysTest, CtrlPlusMinusZeroAndTheWheelSizeTheText) {
+  const int designed = 19;
+  for (QWidget* focus : {static_cast<QWidget*>(form_->MainMemo), static_cast<QWidget*>(form_->AddressEdit)}) {
+    focus->setFocus();
+    const int size = FontSize();
+    Press(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(FontSize(), size + 1) << focus->objectName().toStdString();
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(FontSize(), size + 2) << focus->objectName().toStdString();
+    Press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(FontSize(), size + 1) << focus->objectName().toStdString();
+    Press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(QFontInfo(form_->MainMemo->font()).pixelSize(), designed)
+        << focus->objectName().toStdString();
+  }
+  const int size = FontSize();
+  for (const int delta : {120, 120, -120}) {
+    QWheelEvent wheel(QPointF(5, 5), form_->MainMemo->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form_->MainMemo->viewport(), &wheel);
+  }
+  EXPECT_EQ(FontSize(), size + 1);
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"PassageApocrypha", Placeholder::None},
       {"ConfigDemoString", Placeholder::Text},
       {"ConfigDemoStringSelected", Placeholder::None},
+      {"ChapterHeading", Placeholder::Integer},
+      {"ColumnNone", Placeholder::None},
   };
   return keys;
 }

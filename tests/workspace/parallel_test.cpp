@@ -151,6 +151,40 @@ TEST_F(ParallelTest, VersesStandLevelAndAMissingVerseLeavesAnEmptyPlace) {
   }
 }
 
+// The verse at the caret is marked in both texts, on the lines where each
+// text shows it; the heading names the first module's book and chapter.
+TEST_F(ParallelTest, TheVerseBeingReadIsMarkedInBothTexts) {
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form_->MainMemo->Heading().startsWith(QString::fromUtf8("Бытие, ")))
+      << form_->MainMemo->Heading().toStdString();
+  const QString text = form_->MainMemo->toPlainText();
+  QTextCursor cursor = form_->MainMemo->textCursor();
+  cursor.setPosition(text.indexOf(QStringLiteral("3 Book")) + 2);
+  form_->MainMemo->setTextCursor(cursor);
+  const int first = form_->MainMemo->CurrentFirstLine();
+  EXPECT_EQ(form_->MainMemo->document()->findBlockByNumber(first).text().left(6), "3 Book");
+  // The second module lacks verse 3: its row is the empty place beside it.
+  const int second = ParallelMemo(*form_)->CurrentFirstLine();
+  ASSERT_GE(second, 0);
+  EXPECT_TRUE(ParallelMemo(*form_)->document()->findBlockByNumber(second).text().isEmpty());
+  EXPECT_EQ(ParallelMemo(*form_)->document()->findBlockByNumber(second - 1).text().left(1), "2");
+  // And from the second text to the first: its verse 1.
+  const QTextBlock verse1 = ParallelMemo(*form_)->document()->findBlock(
+      ParallelMemo(*form_)->toPlainText().indexOf(QStringLiteral("1 Second")));
+  ASSERT_TRUE(verse1.isValid());
+  QTextCursor other(verse1);
+  other.setPosition(verse1.position() + 3);
+  ParallelMemo(*form_)->setTextCursor(other);
+  EXPECT_EQ(ParallelMemo(*form_)->CurrentFirstLine(), verse1.blockNumber());
+  EXPECT_EQ(form_->MainMemo->document()
+                ->findBlockByNumber(form_->MainMemo->CurrentFirstLine())
+                .text()
+                .left(6),
+            "1 Book");
+}
+
 TEST_F(ParallelTest, ChapterStepsReferencesTabsAndHistoryActOnBoth) {
   form_->ShowPassage(1, 2, 1, kWholeChapter);
   form_->PickParallelModule(second_);

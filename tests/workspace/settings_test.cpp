@@ -259,6 +259,19 @@ TEST_F(SettingsTest, NumbersOutOfRangeAreBroughtIntoRange) {
          EXPECT_EQ(f.TextColor, 0x8000000Du);  // a system colour the platform knows
          EXPECT_EQ(f.TextBGColor, 0x00FFFFFFu);
        }},
+      {{{"VerseNumberColor", static_cast<int>(0x80000063)}, {"ColumnChars", 100000}},
+       [](TMainForm& f) {
+         EXPECT_EQ(f.PageLook.VerseNumberColor, kDefaultVerseNumberColor);
+         EXPECT_EQ(f.PageLook.ColumnChars, 0);
+         EXPECT_EQ(f.MainMemo->Look().ColumnChars, 0);
+       }},
+      {{{"VerseNumberColor", 0x00008000}, {"ColumnChars", 72}},
+       [](TMainForm& f) {
+         EXPECT_EQ(f.PageLook.VerseNumberColor, 0x00008000u);
+         EXPECT_EQ(f.PageLook.ColumnChars, 72);
+         EXPECT_EQ(f.MainMemo->Look().ColumnChars, 72);
+         EXPECT_EQ(f.ParallelMemo->Look().VerseNumberColor, 0x00008000u);
+       }},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -312,6 +325,8 @@ TEST_F(SettingsTest, ARunEndingMaximizedLosesNothing) {
   form_->TextColor = 0x00112233;
   form_->TextBGColor = 0x00F0F0F0;
   form_->TextSelColor = 0x00008000;
+  form_->PageLook.VerseNumberColor = 0x00336699;
+  form_->PageLook.ColumnChars = 64;
   form_->RememberLastPlace = true;
   form_->ShowPassage(2, 2, 1, kWholeChapter);
   form_->close();
@@ -325,6 +340,8 @@ TEST_F(SettingsTest, ARunEndingMaximizedLosesNothing) {
     EXPECT_EQ(form_->TextColor, 0x00112233u);
     EXPECT_EQ(form_->TextBGColor, 0x00F0F0F0u);
     EXPECT_EQ(form_->TextSelColor, 0x00008000u);
+    EXPECT_EQ(form_->PageLook.VerseNumberColor, 0x00336699u);
+    EXPECT_EQ(form_->PageLook.ColumnChars, 64);
     EXPECT_TRUE(form_->RememberLastPlace);
     EXPECT_EQ(form_->Page().Book, 2);
     EXPECT_EQ(form_->Page().Chapter, 2);

@@ -10,6 +10,8 @@ void TMainForm::ConfigButtonClick() {
   values.TextColor = TextColor;
   values.TextBGColor = TextBGColor;
   values.TextSelColor = TextSelColor;
+  values.VerseNumberColor = PageLook.VerseNumberColor;
+  values.ColumnChars = PageLook.ColumnChars;
   values.MemoFont = MainMemo->font();
   values.MemoFontName = MemoFontName;
   values.AlwaysUseDesiredFont = AlwaysUseDesiredFont;
@@ -24,12 +26,20 @@ void TMainForm::ConfigButtonClick() {
   TextBGColor = values.TextBGColor;
   TextColor = values.TextColor;
   TextSelColor = values.TextSelColor;
+  PageLook.VerseNumberColor = values.VerseNumberColor;
+  PageLook.ColumnChars = values.ColumnChars;
   AlwaysUseDesiredFont = values.AlwaysUseDesiredFont;
   RememberLastPlace = values.RememberLastPlace;
   SearchEndBox = values.SearchEndBox;
   MainMemo->SetTextColor(TextColor);
   MainMemo->SetBackgroundColor(TextBGColor);
+  ApplyPageLook();
   ApplyHighlightRules();
+}
+
+void TMainForm::ApplyPageLook() {
+  MainMemo->SetLook(PageLook);
+  if (parallel_ != nullptr) parallel_->SetLook(PageLook);
 }
 
 }  // namespace versana

@@ -368,6 +368,26 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   QPoint normalFrameOffset_;
   bool closed_ = false;
 
+  // ---- the reading page's presentation ----
+  TPageLook PageLook = [] {
+    TPageLook look;
+    look.VerseNumbersApart = true;
+    look.MarkCurrentVerse = true;
+    return look;
+  }();
+  TColorChoice ColorChoice() const {
+    return TColorChoice{TextColor, TextBGColor, TextSelColor, PageLook.VerseNumberColor};
+  }
+  // The look given to both texts of the page.
+  void ApplyPageLook();
+  // Book and chapter of a passage page over its text; none for other pages.
+  void ShowPageHeading();
+  // Ctrl+0: the reading font at its designed size.
+  void DefaultFontSizeClick();
+  QAction* DefaultFontSize = nullptr;
+  // The reading font's designed height in pixels.
+  static constexpr int kDesignedMemoPixels = 19;
+
   // ---- feature components ----
   // The places each tab has read, and the commands that walk them.
   TPageHistories* histories_ = nullptr;

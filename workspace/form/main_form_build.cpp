@@ -78,7 +78,7 @@ void TMainForm::BuildControls() {
   THotSpot hotSpot;
   hotSpot.BeginChar = '<';
   hotSpot.EndChar = '>';
-  hotSpot.Color = 0x00800080;  // purple
+  hotSpot.Color = PageRoleColor(TPageRole::HotSpot);
   hotSpot.Underlined = false;
   hotSpot.Active = false;
   MainMemo->SetHotSpot(hotSpot);

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 
 #include "command_builders.h"
+#include "Message.h"
 #include "copy_text.h"
+#include "qt1251.h"
 #include "main_form.h"
 #include "page_histories.h"
 #include "parallel_text.h"
@@ -54,6 +56,34 @@ void TMainForm::BuildReadingCommands() {
   FullScreenMenu = AddMenuItem(PageMenu, "FullScreenMenu", Qt::Key_F11);
   FullScreenMenu->setCheckable(true);
   connect(FullScreenMenu, &QAction::triggered, this, &TMainForm::FullScreenMenuClick);
+
+  // The desktop's zoom keys beside + and -; the window holds them, since
+  // the menu they are in belongs to a button.
+  AddShortcut(IncreaseFont, Qt::CTRL | Qt::Key_Plus);
+  AddShortcut(IncreaseFont, Qt::CTRL | Qt::Key_Equal);
+  AddShortcut(DecreaseFont, Qt::CTRL | Qt::Key_Minus);
+  DefaultFontSize = AddMenuItem(FontPopupMenu, "DefaultFontSize", Qt::CTRL | Qt::Key_0);
+  addActions({IncreaseFont, DecreaseFont, DefaultFontSize});
+  connect(DefaultFontSize, &QAction::triggered, this, &TMainForm::DefaultFontSizeClick);
+  connect(MainMemo, &TColorMemo::ZoomWheel, this,
+          [this](int steps) { steps > 0 ? IncreaseFontClick() : DecreaseFontClick(); });
+}
+
+void TMainForm::DefaultFontSizeClick() {
+  QFont font = MainMemo->font();
+  font.setPixelSize(kDesignedMemoPixels);
+  MainMemo->setFont(font);
+}
+
+void TMainForm::ShowPageHeading() {
+  const TBiblePage& page = Page();
+  QString heading;
+  if (page.Mode == pmPassage && page.Book >= 1 && page.Book <= kMaxBooks &&
+      !Bible.FullName[static_cast<std::size_t>(page.Book)].empty())
+    heading = ToQt(Bible.FullName[static_cast<std::size_t>(page.Book)], ModuleTextPage()) +
+              QStringLiteral(", ") + ToQt(FormatMessageOrAsIs(Message("ChapterHeading"), page.Chapter));
+  MainMemo->SetHeading(heading);
+  parallel_->SetHeading(heading);
 }
 
 void TMainForm::FullScreenMenuClick() {

@@ -68,6 +68,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   const CodePage codePage = ModuleTextPage();
   MainMemo->SetTextCodePage(mode == pmTextFile ? Cp1251Page() : codePage);
   MainMemo->SetText(page.Text);
+  ShowPageHeading();
   {
     // The list shows the entries of the current page, and only in mode 1.
     const QSignalBlocker blocker(ResultsListBox);

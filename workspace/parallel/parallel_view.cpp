@@ -35,6 +35,27 @@ void TakeLookOf(const TColorMemo& main, TColorMemo& second) {
   second.FontCharset = main.FontCharset;
   second.SetTextColor(main.TextColor());
   second.SetBackgroundColor(main.BackgroundColor());
+  second.SetLook(main.Look());
+}
+
+// The first line of row `row` in a text aligned by `padding`.
+int FirstLineOfRow(const std::vector<int>& padding, int row) {
+  int line = row;
+  for (int i = 0; i < row && i < static_cast<int>(padding.size()); ++i)
+    line += padding[static_cast<std::size_t>(i)];
+  return line;
+}
+
+// The row that text line `line` of a text aligned by `padding` belongs to.
+int RowOfLine(const std::vector<int>& padding, int line) {
+  int start = 0;
+  int row = 0;
+  for (; row < static_cast<int>(padding.size()); ++row) {
+    const int span = 1 + padding[static_cast<std::size_t>(row)];
+    if (line < start + span) return row;
+    start += span;
+  }
+  return row + line - start;
 }
 
 // The splitter that holds `memo` and the second text, in the place `memo`
@@ -85,6 +106,19 @@ TParallelView::TParallelView(TParallelViewHost& host, const TParallelViewPlaces&
   };
   follow(mainMemo_, memo_);
   follow(memo_, mainMemo_);
+  // The verse being read is marked in both texts.
+  auto mark = [this](TColorMemo* from, TColorMemo* to, std::size_t fromText) {
+    connect(from, &TColorMemo::CurrentLineChanged, this, [this, to, fromText](int line) {
+      // The caret moves before the first page exists, too.
+      if (memo_->isHidden() || !Shown()) return;
+      const int row = RowOfLine(padding_[fromText], line);
+      const int other = FirstLineOfRow(padding_[1 - fromText], row);
+      to->SetCurrentLines(other, other);
+    });
+  };
+  mark(mainMemo_, memo_, 0);
+  mark(memo_, mainMemo_, 1);
+  connect(memo_, &TColorMemo::ZoomWheel, mainMemo_, &TColorMemo::ZoomWheel);
 
   menu_ = new QMenu(QStringLiteral("ParallelMenu"), window);
   menu_->setObjectName("ParallelMenu");
@@ -119,6 +153,12 @@ bool TParallelView::Shown() const {
 }
 
 void TParallelView::Hide() { memo_->hide(); }
+
+void TParallelView::SetLook(const TPageLook& look) { memo_->SetLook(look); }
+
+void TParallelView::SetHeading(const QString& heading) {
+  memo_->SetHeading(Shown() ? heading : QString());
+}
 
 bool TParallelView::Contains(const QWidget* widget) const {
   return widget != nullptr && (widget == memo_ || memo_->isAncestorOf(widget));

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTextCursor>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "bible.h"
+#include "page_look.h"
 #include "parallel_host.h"
 
 class QAction;
@@ -71,6 +73,13 @@ class TParallelView : public QObject {
   // The caret put back at `row` and `column` as Caret gave them, with the
   // rows down to it aligned and the second text level with the first.
   void SetCaret(int row, int column);
+
+  // The look of the page (verse numbers, the verse being read, the reading
+  // column) for the second text too.
+  void SetLook(const TPageLook& look);
+  // The main text's heading over the second text while the view is shown,
+  // so that both texts start at one height and their verses stay level.
+  void SetHeading(const QString& heading);
 
   // True when `widget` is the second text or inside it.
   bool Contains(const QWidget* widget) const;

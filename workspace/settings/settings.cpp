@@ -56,6 +56,8 @@ void TMainForm::LoadSettings() {
   TextSelColor = 0x000000FF;
   TextColor = clWindowText;
   TextBGColor = clWindow;
+  PageLook.VerseNumberColor = kDefaultVerseNumberColor;
+  PageLook.ColumnChars = 0;
   AlwaysUseDesiredFont = true;
   RememberLastPlace = false;
   SearchEndBox = true;
@@ -113,6 +115,12 @@ void TMainForm::LoadSettings() {
     readColor("TextColor", TextColor);
     readColor("TextBGColor", TextBGColor);
     readColor("TextSelColor", TextSelColor);
+    TPageRole role = TPageRole::Text;
+    if (store->TryReadInteger("VerseNumberColor", value) &&
+        (IsUsableColor(static_cast<TColor>(value)) || PageRoleOf(static_cast<TColor>(value), role)))
+      PageLook.VerseNumberColor = static_cast<TColor>(value);
+    if (store->TryReadInteger("ColumnChars", value) && value >= 0 && value <= kMaxColumnChars)
+      PageLook.ColumnChars = value;
 
     // The designed font gives what the store does not.
     QFont collecting = MainMemo->font();
@@ -168,6 +176,7 @@ void TMainForm::LoadSettings() {
 
   MainMemo->SetBackgroundColor(TextBGColor);
   MainMemo->SetTextColor(TextColor);
+  ApplyPageLook();
   // A font that is not installed (the designed one on most Linux systems)
   // gives way to the system's serif family, so the name kept and offered
   // is the font drawn.
@@ -254,6 +263,8 @@ TStoreKeeper::Values TMainForm::SettingsToKeep() {
   integer("TextColor", static_cast<int>(TextColor));
   integer("TextBGColor", static_cast<int>(TextBGColor));
   integer("TextSelColor", static_cast<int>(TextSelColor));
+  integer("VerseNumberColor", static_cast<int>(PageLook.VerseNumberColor));
+  integer("ColumnChars", PageLook.ColumnChars);
   integer("AlwaysUseDesiredFont", AlwaysUseDesiredFont ? 1 : 0);
   integer("RememberLastPlace", RememberLastPlace ? 1 : 0);
   integer("SearchEndBox", SearchEndBox ? 1 : 0);

@@ -24,15 +24,16 @@ const char* const kThemeNames[kPictureCount] = {
     "go-previous",    "go-next",                "view-list-details", "go-previous",
     "go-next",        "view-dual"};
 
-const QColor kInk(40, 40, 48);
 const QColor kPaper(252, 252, 246);
 const QColor kBlue(38, 100, 186);
 const QColor kGreen(46, 139, 60);
 const QColor kRed(196, 40, 40);
 const QColor kGold(201, 152, 38);
 
-void Sheet(QPainter& p, const QRectF& r) {
-  p.setPen(QPen(kInk, 1.6));
+// The outlines are drawn in the bar's text colour, so that every picture
+// stands out from a light bar and from a dark one alike.
+void Sheet(QPainter& p, const QRectF& r, const QColor& ink) {
+  p.setPen(QPen(ink, 1.6));
   p.setBrush(kPaper);
   p.drawRect(r);
   p.setPen(QPen(QColor(150, 150, 160), 1.2));
@@ -40,47 +41,50 @@ void Sheet(QPainter& p, const QRectF& r) {
     p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
 }
 
-void Arrow(QPainter& p, bool right) {
+void Arrow(QPainter& p, bool right, const QColor& ink) {
   QPolygonF arrow;
   arrow << QPointF(4, 16) << QPointF(15, 5) << QPointF(15, 11) << QPointF(28, 11)
         << QPointF(28, 21) << QPointF(15, 21) << QPointF(15, 27);
   if (right) {
     for (QPointF& pt : arrow) pt.setX(32 - pt.x());
   }
-  p.setPen(QPen(kGreen.darker(140), 1.6));
+  p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(kGreen);
   p.drawPolygon(arrow);
 }
 
 // A round arrow turning back (or on, mirrored): the way to a place read
 // before, told apart from the chapter arrows.
-void TurnArrow(QPainter& p, bool forward) {
+void TurnArrow(QPainter& p, bool forward, const QColor& ink) {
   QPainterPath bow;
   bow.moveTo(25, 25);
   bow.cubicTo(28, 14, 22, 7, 11, 9);
   QPolygonF head;
   head << QPointF(4, 10) << QPointF(13, 3) << QPointF(13, 16);
   const QTransform mirror = forward ? QTransform(-1, 0, 0, 1, 32, 0) : QTransform();
-  p.setPen(QPen(kBlue, 3.2, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
+  // The bow edged in the text colour.
+  p.setPen(QPen(ink, 5.6, Qt::SolidLine, Qt::RoundCap));
   p.drawPath(mirror.map(bow));
-  p.setPen(QPen(kBlue.darker(140), 1.2));
+  p.setPen(QPen(kBlue, 3.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(mirror.map(bow));
+  p.setPen(QPen(ink, 1.6));
   p.setBrush(kBlue);
   p.drawPolygon(mirror.map(head));
 }
 
-void Book(QPainter& p, const QRectF& r, const QColor& cover) {
-  p.setPen(QPen(kInk, 1.4));
+void Book(QPainter& p, const QRectF& r, const QColor& cover, const QColor& ink) {
+  p.setPen(QPen(ink, 1.4));
   p.setBrush(cover);
   p.drawRoundedRect(r, 1.5, 1.5);
   p.setPen(QPen(kGold, 1.4));
   p.drawLine(QPointF(r.center().x() - 3, r.top() + 5), QPointF(r.center().x() + 3, r.top() + 5));
 }
 
-void Draw(QPainter& p, int index) {
+void Draw(QPainter& p, int index, const QColor& ink) {
   switch (index) {
     case imHelp: {
-      p.setPen(QPen(kBlue.darker(140), 1.6));
+      p.setPen(QPen(ink, 1.6));
       p.setBrush(kBlue);
       p.drawEllipse(QRectF(3, 3, 26, 26));
       // Strokes rather than a font's letter: a bold face would be looked up
@@ -98,7 +102,7 @@ void Draw(QPainter& p, int index) {
       break;
     }
     case imPassage: {  // an open book
-      p.setPen(QPen(kInk, 1.6));
+      p.setPen(QPen(ink, 1.6));
       p.setBrush(kPaper);
       QPainterPath left;
       left.moveTo(16, 8);
@@ -117,16 +121,16 @@ void Draw(QPainter& p, int index) {
       break;
     }
     case imSearch: {
-      p.setPen(QPen(kInk, 3.2, Qt::SolidLine, Qt::RoundCap));
+      p.setPen(QPen(ink, 3.2, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(19, 19), QPointF(28, 28));
-      p.setPen(QPen(kInk, 2.2));
+      p.setPen(QPen(ink, 2.2));
       p.setBrush(QColor(200, 225, 250));
       p.drawEllipse(QRectF(3, 3, 18, 18));
       break;
     }
     case imCrossRef: {  // two pages joined by arrows
-      Sheet(p, QRectF(2, 3, 12, 16));
-      Sheet(p, QRectF(18, 13, 12, 16));
+      Sheet(p, QRectF(2, 3, 12, 16), ink);
+      Sheet(p, QRectF(18, 13, 12, 16), ink);
       p.setPen(QPen(kBlue, 2.0, Qt::SolidLine, Qt::RoundCap));
       p.setBrush(Qt::NoBrush);
       QPainterPath link;
@@ -137,13 +141,13 @@ void Draw(QPainter& p, int index) {
       break;
     }
     case imCopy:
-      Sheet(p, QRectF(3, 3, 16, 20));
-      Sheet(p, QRectF(12, 9, 16, 20));
+      Sheet(p, QRectF(3, 3, 16, 20), ink);
+      Sheet(p, QRectF(12, 9, 16, 20), ink);
       break;
     case imConfig: {  // a large and a small letter
       // Drawn in strokes, as the help's question mark.
       p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+      p.setPen(QPen(ink, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
       QPainterPath big;
       big.moveTo(2.5, 28);
       big.lineTo(10, 4.5);
@@ -157,9 +161,9 @@ void Draw(QPainter& p, int index) {
     }
     case imAddWindow:
     case imDeleteWindow: {
-      Sheet(p, QRectF(3, 3, 20, 24));
+      Sheet(p, QRectF(3, 3, 20, 24), ink);
       const QColor mark = index == imAddWindow ? kGreen : kRed;
-      p.setPen(QPen(mark.darker(130), 1.2));
+      p.setPen(QPen(ink, 1.4));
       p.setBrush(mark);
       p.drawEllipse(QRectF(15, 15, 15, 15));
       p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
@@ -173,39 +177,39 @@ void Draw(QPainter& p, int index) {
       break;
     }
     case imChapterBack:
-      Arrow(p, false);
+      Arrow(p, false, ink);
       break;
     case imChapterForward:
-      Arrow(p, true);
+      Arrow(p, true, ink);
       break;
     case pxHistoryBack:
-      TurnArrow(p, false);
+      TurnArrow(p, false, ink);
       break;
     case pxHistoryForward:
-      TurnArrow(p, true);
+      TurnArrow(p, true, ink);
       break;
     case pxParallel:  // two pages side by side
-      Sheet(p, QRectF(2, 4, 13, 24));
-      Sheet(p, QRectF(17, 4, 13, 24));
+      Sheet(p, QRectF(2, 4, 13, 24), ink);
+      Sheet(p, QRectF(17, 4, 13, 24), ink);
       break;
     case imPickBible:  // books on a shelf
-      Book(p, QRectF(3, 6, 7, 23), QColor(150, 40, 40));
-      Book(p, QRectF(11, 4, 8, 25), QColor(40, 80, 150));
-      Book(p, QRectF(20, 8, 8, 21), QColor(40, 120, 60));
+      Book(p, QRectF(3, 6, 7, 23), QColor(150, 40, 40), ink);
+      Book(p, QRectF(11, 4, 8, 25), QColor(40, 80, 150), ink);
+      Book(p, QRectF(20, 8, 8, 21), QColor(40, 120, 60), ink);
       break;
     default:
       break;
   }
 }
 
-QPixmap Render(int index, int size) {
+QPixmap Render(int index, int size, const QColor& ink) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(size / 32.0, size / 32.0);
-  Draw(painter, index);
+  Draw(painter, index, ink);
   return pixmap;
 }
 
@@ -230,9 +234,11 @@ class CommandIconEngine : public QIconEngine {
     if (const QIcon& theme = Theme(); !theme.isNull()) return theme.pixmap(size, mode, state);
     const int side = qMin(size.width(), size.height());
     if (side <= 0) return QPixmap();
-    const auto key = std::make_tuple(side, static_cast<int>(mode));
+    // The palette may change while the reader runs (a dark desktop theme).
+    const QColor ink = BarInk(QApplication::palette("QToolBar"));
+    const auto key = std::make_tuple(side, static_cast<int>(mode), ink.rgba());
     auto found = drawn_.find(key);
-    if (found == drawn_.end()) found = drawn_.emplace(key, Drawn(side, mode)).first;
+    if (found == drawn_.end()) found = drawn_.emplace(key, Drawn(side, mode, ink)).first;
     return found->second;
   }
 
@@ -273,8 +279,8 @@ class CommandIconEngine : public QIconEngine {
   }
 
   // Disabled and selected pictures are made by the style, as for any icon.
-  QPixmap Drawn(int side, QIcon::Mode mode) const {
-    QPixmap picture = Render(index_, side);
+  QPixmap Drawn(int side, QIcon::Mode mode, const QColor& ink) const {
+    QPixmap picture = Render(index_, side, ink);
     if (mode == QIcon::Disabled || mode == QIcon::Selected) {
       if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QStyleOption option;
@@ -288,10 +294,16 @@ class CommandIconEngine : public QIconEngine {
   int index_;
   bool useTheme_;
   std::optional<QIcon> theme_;
-  std::map<std::tuple<int, int>, QPixmap> drawn_;
+  std::map<std::tuple<int, int, QRgb>, QPixmap> drawn_;
 };
 
 }  // namespace
+
+QColor BarInk(const QPalette& palette) { return palette.color(QPalette::ButtonText); }
+
+QPixmap DrawnPicture(int picture, int side, const QPalette& palette) {
+  return Render(picture, side, BarInk(palette));
+}
 
 QIcon CommandIcon(int picture) { return QIcon(new CommandIconEngine(picture, true)); }
 

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPalette>
+#include <QPixmap>
 
 namespace versana {
 
@@ -45,5 +47,12 @@ QIcon CommandIcon(int picture);
 
 // The picture drawn by the program itself, whatever the theme offers.
 QIcon DrawnIcon(int index);
+
+// The colour the drawn pictures' outlines take on a bar of `palette`: its
+// text colour, legible on a light bar and on a dark one.
+QColor BarInk(const QPalette& palette);
+// The drawn picture of an ImageIndex or ExtraPicture, `side` pixels square,
+// as it is drawn for a toolbar of `palette`.
+QPixmap DrawnPicture(int picture, int side, const QPalette& palette);
 
 }  // namespace versana

@@ -1,0 +1,211 @@
+// The reading page's presentation on the colour memo, offscreen: what it
+// draws apart (verse numbers, the current verse, the heading, the column)
+// leaves the characters, positions, lines and copied text as they are.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QWheelEvent>
+#include <string>
+#include <vector>
+
+#include "ColMemo.h"
+#include "page_look.h"
+
+namespace versana {
+namespace {
+
+class PageLookTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "versana_page_look_tests";
+      static char* argv[] = {name, nullptr};
+      static QApplication* app = new QApplication(argc, argv);
+      (void)app;
+    }
+  }
+
+  TColorMemo& Shown(int width = 420, int height = 300) {
+    window_.resize(width, height);
+    memo_ = new TColorMemo(&window_);
+    memo_->setGeometry(0, 0, width, height);
+    window_.show();
+    QApplication::processEvents();
+    return *memo_;
+  }
+
+  // What a reader of the memo's positions sees: every line with its first
+  // position, and the text of a selection in each line.
+  struct Reading {
+    std::vector<std::string> lines;
+    std::vector<int> starts;
+    std::vector<std::string> selections;
+    int caretLine = 0;
+    bool operator==(const Reading& o) const {
+      return lines == o.lines && starts == o.starts && selections == o.selections &&
+             caretLine == o.caretLine;
+    }
+  };
+  static Reading Read(TColorMemo& memo) {
+    Reading r;
+    for (int line = 0; line < memo.LineCount(); ++line) {
+      r.lines.push_back(memo.LineText(line));
+      memo.SetCaretLine(line);
+      r.starts.push_back(memo.SelStart());
+      memo.SetSel(memo.SelStart(), 7);
+      r.selections.push_back(memo.SelText());
+    }
+    memo.SetSel(30, 0);
+    r.caretLine = memo.GetCaretLine();
+    return r;
+  }
+
+  QWidget window_;
+  TColorMemo* memo_ = nullptr;
+};
+
+const char kChapter[] =
+    "1 In the beginning was the Word, and the Word was with God, and the Word was God.\r\n"
+    "2 He was in the beginning with God.\r\n"
+    "10 All things were made through him, and without him was not any thing made.\r\n"
+    "Not a verse line\r\n"
+    "11 In him was life";
+
+TEST(VerseNumberLengthTest, DigitsUpToABlankOrTheEnd) {
+  const struct {
+    const char* line;
+    int length;
+  } cases[] = {{"1 In", 1}, {"16 For", 2}, {"119", 3}, {"", 0}, {"In 1", 0}, {"1Cor 13", 0}, {" 1 x", 0}};
+  for (const auto& c : cases) EXPECT_EQ(VerseNumberLength(std::string(c.line)), c.length) << c.line;
+}
+
+TEST(ColumnMarginTest, CentresTheColumnWhenTheWindowIsWider) {
+  const struct {
+    int width, chars;
+    double charWidth;
+    int margin;
+  } cases[] = {{1000, 60, 10.0, 200}, {600, 60, 10.0, 0}, {500, 60, 10.0, 0},
+               {1000, 0, 10.0, 0},    {1001, 60, 10.0, 200}, {1000, 60, 0.0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ColumnMargin(c.width, c.chars, c.charWidth), c.margin)
+        << c.width << " " << c.chars << " " << c.charWidth;
+}
+
+// Drawn apart or marked, the text reads as before: the same lines at the
+// same positions, the same copied text.
+TEST_F(PageLookTest, PresentationLeavesPositionsLinesAndCopiesAlone) {
+  TColorMemo& memo = Shown();
+  memo.SetText(kChapter);
+  const Reading plain = Read(memo);
+  const QImage before = memo.viewport()->grab().toImage();
+
+  TPageLook look;
+  look.VerseNumbersApart = true;
+  look.MarkCurrentVerse = true;
+  memo.SetLook(look);
+  memo.SetText(kChapter);
+  memo.SetCurrentLines(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(Read(memo), plain);
+  EXPECT_EQ(memo.Text(), kChapter);
+  // Drawn differently all the same.
+  EXPECT_NE(memo.viewport()->grab().toImage(), before);
+}
+
+TEST_F(PageLookTest, TheCaretsVerseIsMarkedAndAnnounced) {
+  TColorMemo& memo = Shown();
+  TPageLook look;
+  look.MarkCurrentVerse = true;
+  memo.SetLook(look);
+  memo.SetText(kChapter);
+  EXPECT_EQ(memo.CurrentFirstLine(), 0);
+  QSignalSpy moved(&memo, &TColorMemo::CurrentLineChanged);
+  memo.SetSel(static_cast<int>(std::string(kChapter).find("All things")), 0);
+  EXPECT_EQ(memo.CurrentFirstLine(), 2);
+  EXPECT_EQ(memo.CurrentLastLine(), 2);
+  ASSERT_EQ(moved.count(), 1);
+  EXPECT_EQ(moved[0][0].toInt(), 2);
+  // The band covers the verse's whole line, nothing more.
+  ASSERT_EQ(memo.extraSelections().size(), 1);
+  const QTextCursor band = memo.extraSelections()[0].cursor;
+  const QTextBlock verse = memo.document()->findBlockByNumber(2);
+  EXPECT_EQ(band.selectionStart(), verse.position());
+  EXPECT_EQ(band.selectionEnd(), verse.position() + verse.length() - 1);
+  // The owner may mark another range (the other text of the parallel view).
+  memo.SetCurrentLines(3, 4);
+  EXPECT_EQ(memo.CurrentFirstLine(), 3);
+  EXPECT_EQ(memo.CurrentLastLine(), 4);
+  memo.SetCurrentLines(-1, -1);
+  EXPECT_TRUE(memo.extraSelections().isEmpty());
+}
+
+TEST_F(PageLookTest, WithoutMarkingTheCaretMovesNoBand) {
+  TColorMemo& memo = Shown();
+  memo.SetText(kChapter);
+  memo.SetSel(90, 0);
+  EXPECT_EQ(memo.CurrentFirstLine(), -1);
+  EXPECT_TRUE(memo.extraSelections().isEmpty());
+}
+
+// The heading sits above the text: the text's first line is still at the
+// viewport's top and position 0, and the heading is no text of the memo.
+TEST_F(PageLookTest, TheHeadingIsNoPartOfTheText) {
+  TColorMemo& memo = Shown();
+  memo.SetText(kChapter);
+  const int fullHeight = memo.viewport()->height();
+  memo.SetHeading(QStringLiteral("The Gospel according to John, chapter 1"));
+  QApplication::processEvents();
+  EXPECT_EQ(memo.Text(), kChapter);
+  EXPECT_LT(memo.viewport()->height(), fullHeight);
+  EXPECT_GE(memo.viewport()->y(), memo.findChild<QWidget*>("PageHeading")->geometry().bottom());
+  memo.ClickAtOrigin();
+  EXPECT_EQ(memo.SelStart(), 0);
+  memo.SetHeading(QString());
+  QApplication::processEvents();
+  EXPECT_EQ(memo.viewport()->height(), fullHeight);
+}
+
+TEST_F(PageLookTest, AColumnCentresTheTextAndWrapsItShorter) {
+  TColorMemo& memo = Shown(900, 300);
+  memo.SetText(kChapter);
+  const int wide = memo.LineCount();
+  TPageLook look;
+  look.ColumnChars = 30;
+  memo.SetLook(look);
+  QApplication::processEvents();
+  const int margin = memo.viewport()->x() - memo.frameWidth();
+  EXPECT_GT(margin, 100);
+  const int scrollBar = memo.verticalScrollBar()->isVisible() ? memo.verticalScrollBar()->width() : 0;
+  const int right = memo.contentsRect().right() - scrollBar - memo.viewport()->geometry().right();
+  EXPECT_NEAR(right, margin, 2);
+  EXPECT_GT(memo.LineCount(), wide);
+  EXPECT_EQ(memo.Text(), kChapter);
+  // A window narrower than the column: the whole width.
+  memo.resize(120, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(memo.viewport()->x(), memo.frameWidth());
+}
+
+TEST_F(PageLookTest, CtrlWheelAsksTheOwnerToSizeTheFont) {
+  TColorMemo& memo = Shown();
+  memo.SetText(kChapter);
+  const QFont font = memo.font();
+  QSignalSpy zoom(&memo, &TColorMemo::ZoomWheel);
+  for (const int delta : {120, -120}) {
+    QWheelEvent wheel(QPointF(10, 10), memo.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &wheel);
+  }
+  ASSERT_EQ(zoom.count(), 2);
+  EXPECT_EQ(zoom[0][0].toInt(), 1);
+  EXPECT_EQ(zoom[1][0].toInt(), -1);
+  EXPECT_EQ(memo.font(), font);
+}
+
+}  // namespace
+}  // namespace versana
