@@ -104,6 +104,16 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string&
   return true;
 }
 
+// The result of a file whose text was refused (a byte that is not UTF-8,
+// a later format); false, leaving `result` alone, when the text was read.
+bool Refused(const TNotesTextResult& text, TNotesFileResult& result) {
+  if (text.Status == NotesTextStatus::Read) return false;
+  result.Status = text.Status == NotesTextStatus::InvalidUtf8 ? NotesFileStatus::InvalidUtf8
+                                                               : NotesFileStatus::NewerVersion;
+  result.Line = text.Line;
+  return true;
+}
+
 }  // namespace
 
 std::string EnglishNotesMessage(const TNotesFileResult& result) {
@@ -243,12 +253,7 @@ TNotesFileResult TNotesFile::Load() {
   if (!result.Ok()) return result;
   TStudyNotes read;
   const TNotesTextResult text = ParseNotesText(bytes, read);
-  if (text.Status != NotesTextStatus::Read) {
-    result.Status = text.Status == NotesTextStatus::InvalidUtf8 ? NotesFileStatus::InvalidUtf8
-                                                                 : NotesFileStatus::NewerVersion;
-    result.Line = text.Line;
-    return result;
-  }
+  if (Refused(text, result)) return result;
   result.UnknownLines = text.UnknownLines;
   notes_ = std::move(read);
   stamp_ = stamp;
@@ -305,12 +310,7 @@ TNotesFileResult TNotesFile::SaveLocked() {
     // so all of them are written.
     if (now.Exists && (!stamp_.Exists || now.Size != stamp_.Size || now.Hash != stamp_.Hash)) {
       const TNotesTextResult text = ParseNotesText(bytes, merged);
-      if (text.Status != NotesTextStatus::Read) {
-        result.Status = text.Status == NotesTextStatus::InvalidUtf8 ? NotesFileStatus::InvalidUtf8
-                                                                     : NotesFileStatus::NewerVersion;
-        result.Line = text.Line;
-        return result;
-      }
+      if (Refused(text, result)) return result;
       notes_.ReplayChangesOn(merged);
       merging = true;
     }

@@ -8,8 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench_arguments.h"
 #include "crossref.h"
 
 namespace versana::bench {
@@ -18,14 +17,6 @@ namespace {
 std::string& XrefFile() {
   static std::string file;
   return file;
-}
-
-std::string ProgramFolder() {
-  char path[4096];
-  const ssize_t size = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (size <= 0) return "./";
-  std::string exe(path, static_cast<std::size_t>(size));
-  return exe.substr(0, exe.rfind('/') + 1);
 }
 
 // The first request for cross-references: the whole file read into the table.
@@ -93,7 +84,7 @@ BENCHMARK(BM_LookupFullestChapter)->Unit(benchmark::kMillisecond);
 }  // namespace versana::bench
 
 int main(int argc, char** argv) {
-  versana::bench::XrefFile() = versana::bench::ProgramFolder() + "xref.dat";
+  versana::bench::XrefFile() = versana::bench::ExecutableFolder() + "xref.dat";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--xref=", 7) == 0) versana::bench::XrefFile() = argv[i] + 7;
   }

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench_arguments.h"
 #include "bible.h"
 #include "commentary.h"
 #include "topics.h"
@@ -24,14 +23,6 @@ namespace {
 std::string& Folder() {
   static std::string folder;
   return folder;
-}
-
-std::string ProgramFolder() {
-  char path[4096];
-  const ssize_t size = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (size <= 0) return "./";
-  std::string exe(path, static_cast<std::size_t>(size));
-  return exe.substr(0, exe.rfind('/') + 1);
 }
 
 bool LoadTopics(TopicIndex& index, benchmark::State& state) {
@@ -160,20 +151,8 @@ BENCHMARK(BM_NearestCommentOnCaretMove);
 }  // namespace versana::bench
 
 int main(int argc, char** argv) {
-  constexpr char kOption[] = "--program-dir=";
-  std::vector<char*> rest;
-  versana::bench::Folder() = versana::bench::ProgramFolder();
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], kOption, sizeof kOption - 1) == 0) {
-      versana::bench::Folder() = std::string(argv[i] + sizeof kOption - 1) + "/";
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  int count = static_cast<int>(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  std::string folder;
+  std::vector<char*> rest = versana::bench::TakeOption(argc, argv, "--program-dir=", folder);
+  versana::bench::Folder() = folder.empty() ? versana::bench::ExecutableFolder() : folder + "/";
+  return versana::bench::RunBenchmarks(std::move(rest));
 }

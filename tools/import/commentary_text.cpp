@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "code_page.h"
 #include "module_writer.h"
 
 namespace versana::import {
@@ -31,24 +32,6 @@ std::string Attribute(const std::string& tag, const std::string& name) {
   return {};
 }
 
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The character an entity names ("amp", "#8212", "#x2014"); false when the
 // entity is unknown, so it stays as written.
 bool DecodeEntity(const std::string& name, std::string& out) {
@@ -56,7 +39,7 @@ bool DecodeEntity(const std::string& name, std::string& out) {
       {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}};
   for (const auto& [entity, code] : kNamed) {
     if (name == entity) {
-      AppendUtf8(code, out);
+      AppendUtf8(out, code);
       return true;
     }
   }
@@ -69,7 +52,7 @@ bool DecodeEntity(const std::string& name, std::string& out) {
   if (*end != '\0' || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
     return false;
   }
-  AppendUtf8(static_cast<char32_t>(code), out);
+  AppendUtf8(out, static_cast<char32_t>(code));
   return true;
 }
 
