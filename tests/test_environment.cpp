@@ -24,6 +24,8 @@ struct TestEnvironment {
     // Nor does a test list the user's own modules: their folder is one of
     // the test's, empty until a test writes there.
     setenv("XDG_DATA_HOME", (std::string(runtime) + "/data").c_str(), 1);
+    // Nor its settings and notes: a test that saves them saves them there.
+    setenv("XDG_CONFIG_HOME", (std::string(runtime) + "/config").c_str(), 1);
   }
 
   // The folder goes with the process: a run starts hundreds of them.
