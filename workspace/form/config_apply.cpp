@@ -1,6 +1,7 @@
 // The settings dialog's choices applied to the main window.
 #include "config.h"
 #include "main_form.h"
+#include "parallel_view.h"
 
 namespace versana {
 
