@@ -207,7 +207,7 @@ TEST_F(ConfigDialogTest, TheReadingColumnIsOfferedAndTaken) {
   });
   EXPECT_EQ(form_->PageLook.ColumnChars, 70);
   EXPECT_EQ(form_->MainMemo->Look().ColumnChars, 70);
-  EXPECT_EQ(form_->ParallelMemo->Look().ColumnChars, 70);
+  EXPECT_EQ(form_->findChild<TColorMemo*>("ParallelMemo")->Look().ColumnChars, 70);
   // Cancel keeps them.
   WhileOpen([](TConfigForm& dialog) {
     EXPECT_EQ(dialog.ColumnSpin->value(), 70);

@@ -270,7 +270,7 @@ TEST_F(SettingsTest, NumbersOutOfRangeAreBroughtIntoRange) {
          EXPECT_EQ(f.PageLook.VerseNumberColor, 0x00008000u);
          EXPECT_EQ(f.PageLook.ColumnChars, 72);
          EXPECT_EQ(f.MainMemo->Look().ColumnChars, 72);
-         EXPECT_EQ(f.ParallelMemo->Look().VerseNumberColor, 0x00008000u);
+         EXPECT_EQ(f.findChild<TColorMemo*>("ParallelMemo")->Look().VerseNumberColor, 0x00008000u);
        }},
   };
   for (const auto& c : cases) {

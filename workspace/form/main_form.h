@@ -231,6 +231,14 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   bool RememberLastPlace = false;
   // A box tells the end of a search; off: the message strip and the tab.
   bool SearchEndBox = true;
+  // How the page is drawn: verse numbers apart, the verse being read
+  // marked, the reading column.
+  TPageLook PageLook = [] {
+    TPageLook look;
+    look.VerseNumbersApart = true;
+    look.MarkCurrentVerse = true;
+    return look;
+  }();
 
   // What the designed unit keeps as globals.
   bool Busy = false;
@@ -369,12 +377,6 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   bool closed_ = false;
 
   // ---- the reading page's presentation ----
-  TPageLook PageLook = [] {
-    TPageLook look;
-    look.VerseNumbersApart = true;
-    look.MarkCurrentVerse = true;
-    return look;
-  }();
   TColorChoice ColorChoice() const {
     return TColorChoice{TextColor, TextBGColor, TextSelColor, PageLook.VerseNumberColor};
   }
