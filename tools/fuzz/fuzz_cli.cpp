@@ -59,10 +59,8 @@ const std::string& Fixture() {
     ::mkdir((root + "/data/versana").c_str(), 0700);
     WriteModule(root + "/data/versana/mine");
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    // The notes command reads and writes notes.txt there, and writes its
-    // exports, named without a folder, in the working folder.
+    // The notes command reads and writes notes.txt there.
     ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    if (::chdir(root.c_str()) != 0) std::abort();
     return folder;
   }();
   return program;
@@ -97,7 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::ostringstream out;
   std::ostringstream err;
+  // An export named without a folder is written in the working folder: the
+  // fixture's while the command runs, the fuzzer's own (where its corpus
+  // folders are named from) again after it.
+  char here[4096];
+  if (::getcwd(here, sizeof here) == nullptr || ::chdir(program.c_str()) != 0) std::abort();
   const int code = cli::Run(args, program, out, err);
+  if (::chdir(here) != 0) std::abort();
   if (code != cli::kExitOk && code != cli::kExitNothing && code != cli::kExitUsage)
     fuzz::Fail("an exit code outside the documented ones");
   if (code == cli::kExitUsage && err.str().empty()) fuzz::Fail("a usage error without a message");
