@@ -75,7 +75,7 @@ for name in "Библия" "Βίβλος" "My Bible"; do
       bin=$top/app
       data=$bin
       mkdir -p "$bin"
-      for file in versana versana-cli versana-import xref.dat kjv web; do
+      for file in versana versana-cli versana-import xref.dat topics.dat kjv web scofield tdavid mhcc; do
         [ ! -e "$build/bin/$file" ] || cp -a "$build/bin/$file" "$bin/"
       done
       cp -a "$build/bin/"*.lng "$build/bin/"*.txt "$bin/"

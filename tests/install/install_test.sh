@@ -102,15 +102,21 @@ if [ -f "$build/bin/kjv/versana.ini" ]; then
   mkdir -p "$mine"
   cp "$data"/kjv/* "$mine"/
   sed -i 's/^BibleName=.*/BibleName=Mine/' "$mine/versana.ini"
+  # The user's texts follow the shipped texts; commentaries come last.
+  with_mine() {
+    printf '%s\n' "$shipped" | sed '/^Commentaries:$/,$d'
+    printf 'Mine\t%s' "$1"
+    printf '%s\n' "$shipped" | sed -n '/^Commentaries:$/,$p' | sed '1s/^/\n/' | head -c -1
+  }
   expect_output "modules with the user's own" \
-    "$(printf '%s\nMine\t%s' "$shipped" "$mine/versana.ini")" "$(cli modules)"
+    "$(with_mine "$mine/versana.ini")" "$(cli modules)"
   expect_output "passage of the user's module" \
     "$(built --module "$data/kjv/versana.ini" passage 1 1 1 1)" \
     "$(cli --module "$mine/versana.ini" passage 1 1 1 1)"
   mkdir -p "$work/xdg/versana"
   mv "$mine" "$work/xdg/versana/"
   expect_output "modules of \$XDG_DATA_HOME" \
-    "$(printf '%s\nMine\t%s' "$shipped" "$work/xdg/versana/mine/versana.ini")" \
+    "$(with_mine "$work/xdg/versana/mine/versana.ini")" \
     "$(HOME="$home" XDG_DATA_HOME="$work/xdg" "$root/bin/versana-cli" modules)"
   cli search --whole firmament >/dev/null 2>&1 || fail "search in the installed default module"
 
