@@ -161,6 +161,15 @@ void TConfigForm::FormShow() {
   NewSelColor = Values.TextSelColor;
   NewVerseNumberColor = Values.VerseNumberColor;
   ColumnSpin->setSpecialValueText(ToQt(Message("ColumnNone")));
+  {
+    // The box was laid out before the language gave it its word for "no
+    // limit"; a box made now with that word tells the width it needs.
+    QSpinBox probe;
+    probe.setFont(ColumnSpin->font());
+    probe.setRange(ColumnSpin->minimum(), ColumnSpin->maximum());
+    probe.setSpecialValueText(ColumnSpin->specialValueText());
+    ColumnSpin->setMinimumWidth(probe.sizeHint().width());
+  }
   ColumnSpin->setValue(Values.ColumnChars);
   ShowColorChoice(!FollowsDesktop(NewChoice()));
   CMemo->setFont(Values.MemoFont);

@@ -1,5 +1,6 @@
 // The settings dialog opened from the main window: working copies, the live
 // preview, OK, Cancel and the keys, and what the main window takes over.
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -202,6 +203,12 @@ TEST_F(ConfigDialogTest, ColoursFollowTheDesktopUntilOneIsChosen) {
 TEST_F(ConfigDialogTest, TheReadingColumnIsOfferedAndTaken) {
   WhileOpen([](TConfigForm& dialog) {
     EXPECT_EQ(dialog.ColumnSpin->value(), 0);
+    // The word for "no limit" comes with the language, after the box was
+    // laid out: the box still holds it whole.
+    const QLineEdit* edit = dialog.ColumnSpin->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(dialog.ColumnSpin->text()))
+        << dialog.ColumnSpin->text().toStdString();
     dialog.ColumnSpin->setValue(70);
     dialog.OKButton->click();
   });
