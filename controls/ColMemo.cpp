@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -322,6 +323,8 @@ void TColorMemo::SetText(std::string text) {
   ensureCursorVisible();
   replacing_text_ = false;
   current_first_ = current_last_ = -1;
+  line_marks_.clear();
+  line_backgrounds_.clear();
   if (look_.MarkCurrentVerse) FollowCaret(); else ShowCurrentLines();
 }
 
@@ -419,10 +422,12 @@ void TColorMemo::ShowCurrentLines() {
     selection.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     band.append(selection);
   }
+  band.append(LineBackgroundSelections());
   setExtraSelections(band);
 }
 
 QColor TColorMemo::BackgroundAt(int blockNumber) const {
+  if (const TLineBackground* own = LineBackgroundOf(blockNumber)) return Resolve(own->Color);
   if (current_first_ >= 0 && blockNumber >= current_first_ && blockNumber <= current_last_)
     return Resolve(PageRoleColor(TPageRole::CurrentVerse));
   // The page's colour as set, a system colour resolved.
@@ -726,6 +731,7 @@ void TColorMemo::paintEvent(QPaintEvent* event) {
   } binding{painter_};
   painter_ = &painter;
   DrawVerseNumbers(painter);
+  DrawLineDecorations(painter);
   PaintColored(false);
 }
 
@@ -783,6 +789,14 @@ void TColorMemo::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TColorMemo::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !line_marks_.empty()) {
+    const int line = LineMarkAt(event->position().toPoint());
+    if (line >= 0) {
+      event->accept();
+      emit LineMarkClicked(line);
+      return;
+    }
+  }
   QPlainTextEdit::mousePressEvent(event);
   if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
       (event->modifiers() & kShiftCtrlAlt) == 0)
@@ -843,7 +857,11 @@ void TColorMemo::contextMenuEvent(QContextMenuEvent* event) {
       return;
     }
   }
-  QPlainTextEdit::contextMenuEvent(event);
+  QMenu* menu = createStandardContextMenu(event->pos());
+  if (menu == nullptr) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  emit ContextMenuShown(menu);
+  menu->popup(event->globalPos());
 }
 
 bool TColorMemo::CharAtPoint(const QPoint& point, std::string& lineText, int& column) const {

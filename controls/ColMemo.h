@@ -22,6 +22,7 @@
 #include "page_colors.h"
 #include "page_look.h"
 
+class QMenu;
 class QPainter;
 
 namespace versana {
@@ -129,6 +130,30 @@ class TColorMemo : public QPlainTextEdit {
   void SetHeading(const QString& heading);
   QString Heading() const;
 
+  // Signs and backgrounds the owner puts on text lines (as Text() breaks
+  // them), drawn apart from the text: its characters, positions and what
+  // is copied stay as they are. A new text clears both.
+  struct TLineMark {
+    int Line = 0;
+    QString Tip;  // plain text shown when the pointer rests on the sign
+  };
+  struct TLineBackground {
+    int FirstLine = 0;
+    int LastLine = 0;
+    TColor Color = 0;  // a colour or a page role (see page_colors.h)
+  };
+  // A sign after the verse number at the start of each line given (in the
+  // left margin when the line has none), in the page's NoteMark colour.
+  void SetLineMarks(std::vector<TLineMark> marks);
+  const std::vector<TLineMark>& LineMarks() const { return line_marks_; }
+  // Where the sign of `line` is drawn, in viewport coordinates; empty when
+  // the line has none or is not laid out in view.
+  QRect LineMarkRect(int line) const;
+  // Backgrounds of line ranges, over the current verse's band; the band on
+  // such a line is drawn as a frame around it, so that it is still seen.
+  void SetLineBackgrounds(std::vector<TLineBackground> backgrounds);
+  const std::vector<TLineBackground>& LineBackgrounds() const { return line_backgrounds_; }
+
   // Free for the owner: 1 while the main text shows a whole chapter.
   int Tag = 0;
   // Repaints every visible line on each text change, and colours the caret
@@ -146,6 +171,10 @@ class TColorMemo : public QPlainTextEdit {
   // the size is the one it keeps.
   void ZoomWheel(int steps);
   void HScroll();
+  // The sign of text line `line` was clicked.
+  void LineMarkClicked(int line);
+  // The context menu is about to be shown: the owner may add its commands.
+  void ContextMenuShown(QMenu* menu);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -160,6 +189,8 @@ class TColorMemo : public QPlainTextEdit {
   void wheelEvent(QWheelEvent* event) override;
   // No menu over a hot spot: the right button's release is its click.
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The signs' tips.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   class Requests;
@@ -213,6 +244,14 @@ class TColorMemo : public QPlainTextEdit {
   void FollowCaret();
   // Margins of the column and the heading.
   void ApplyPageGeometry();
+  // The owner's signs and backgrounds (memo_line_marks.cpp).
+  const TLineBackground* LineBackgroundOf(int line) const;
+  QList<QTextEdit::ExtraSelection> LineBackgroundSelections() const;
+  void DrawLineDecorations(QPainter& painter);
+  // The line whose sign is under viewport point `point`; -1 for none.
+  int LineMarkAt(const QPoint& point) const;
+  std::vector<TLineMark> line_marks_;
+  std::vector<TLineBackground> line_backgrounds_;
 
   mutable TColorMemoCore core_;
   std::unique_ptr<Requests> requests_;

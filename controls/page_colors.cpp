@@ -21,6 +21,14 @@ constexpr std::array<TPageColorPair, static_cast<std::size_t>(TPageRole::Count)>
     {RGBColor(255, 255, 255), RGBColor(255, 255, 255)},  // SelectionText
     {RGBColor(38, 95, 165), RGBColor(40, 90, 150)},      // Selection
     {RGBColor(64, 64, 64), RGBColor(200, 200, 200)},     // Heading
+    {RGBColor(176, 60, 0), RGBColor(255, 170, 90)},      // NoteMark
+    // The highlights are pale tints on a light page and deep ones on a
+    // dark page: every foreground above still reads on each of them.
+    {RGBColor(255, 238, 150), RGBColor(62, 55, 18)},     // Highlight1: yellow
+    {RGBColor(205, 240, 200), RGBColor(24, 58, 30)},     // Highlight2: green
+    {RGBColor(205, 228, 255), RGBColor(22, 44, 74)},     // Highlight3: blue
+    {RGBColor(255, 214, 228), RGBColor(70, 30, 48)},     // Highlight4: pink
+    {RGBColor(255, 220, 180), RGBColor(72, 44, 18)},     // Highlight5: orange
 }};
 
 double Channel(unsigned value) {
@@ -46,6 +54,11 @@ TPageRole BackgroundOf(TPageRole role) {
     case TPageRole::Background:
     case TPageRole::CurrentVerse:
     case TPageRole::Selection:
+    case TPageRole::Highlight1:
+    case TPageRole::Highlight2:
+    case TPageRole::Highlight3:
+    case TPageRole::Highlight4:
+    case TPageRole::Highlight5:
     case TPageRole::Count:
       return TPageRole::Count;
     case TPageRole::SelectionText:

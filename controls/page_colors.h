@@ -20,6 +20,12 @@ enum class TPageRole : unsigned {
   SelectionText,
   Selection,
   Heading,        // the book and chapter line above a passage
+  NoteMark,       // the sign after the number of a verse with a note
+  Highlight1,     // the five backgrounds the reader marks verses with
+  Highlight2,
+  Highlight3,
+  Highlight4,
+  Highlight5,
   Count
 };
 
@@ -41,6 +47,18 @@ TColor PageColor(TPageRole role, bool dark);
 // The role a foreground is drawn on (Background, CurrentVerse or Selection);
 // Count for the backgrounds themselves.
 TPageRole BackgroundOf(TPageRole role);
+
+// The background of highlight colour `colour` (1..kHighlightRoles) as a
+// role; a colour outside that range is taken as the nearest one in it.
+constexpr int kHighlightRoles = 5;
+constexpr TColor HighlightRoleColor(int colour) {
+  return PageRoleColor(TPageRole::Highlight1) +
+         static_cast<TColor>(colour < 1 ? 0 : (colour > kHighlightRoles ? kHighlightRoles - 1 : colour - 1));
+}
+// Whether `role` is one of the highlight backgrounds.
+constexpr bool IsHighlightRole(TPageRole role) {
+  return role >= TPageRole::Highlight1 && role <= TPageRole::Highlight5;
+}
 
 // WCAG 2 relative luminance of an RGB colour (0 black to 1 white).
 double RelativeLuminance(TColor color);

@@ -10,7 +10,9 @@ namespace {
 const char* RoleName(TPageRole role) {
   static const char* const names[] = {"Text",         "Background",    "Found",
                                       "HotSpot",      "VerseNumber",   "CurrentVerse",
-                                      "SelectionText", "Selection",    "Heading"};
+                                      "SelectionText", "Selection",    "Heading",
+                                      "NoteMark",     "Highlight1",    "Highlight2",
+                                      "Highlight3",   "Highlight4",    "Highlight5"};
   return names[static_cast<unsigned>(role)];
 }
 
@@ -33,6 +35,39 @@ TEST(PageColorsTest, EveryForegroundHasContrastInBothPalettes) {
     }
     // The palette's own side: the dark column is for a dark page.
     EXPECT_EQ(IsDarkBackground(PageColor(TPageRole::Background, dark)), dark);
+  }
+}
+
+// A highlighted verse keeps its number, found words, cross-references and
+// note sign as readable as the plain page does; and the five colours are
+// five, told apart from the page and from each other.
+TEST(PageColorsTest, EveryForegroundReadsOnEveryHighlight) {
+  for (const bool dark : {false, true}) {
+    for (int colour = 1; colour <= kHighlightRoles; ++colour) {
+      TPageRole highlight = TPageRole::Text;
+      ASSERT_TRUE(PageRoleOf(HighlightRoleColor(colour), highlight));
+      ASSERT_TRUE(IsHighlightRole(highlight)) << colour;
+      EXPECT_EQ(BackgroundOf(highlight), TPageRole::Count) << RoleName(highlight);
+      const TColor under = PageColor(highlight, dark);
+      for (unsigned r = 0; r < static_cast<unsigned>(TPageRole::Count); ++r) {
+        const auto role = static_cast<TPageRole>(r);
+        if (BackgroundOf(role) != TPageRole::Background) continue;
+        EXPECT_GE(ContrastRatio(PageColor(role, dark), under), 4.5)
+            << RoleName(role) << " on " << RoleName(highlight) << (dark ? " dark" : " light");
+      }
+      EXPECT_GE(ContrastRatio(under, PageColor(TPageRole::Background, dark)), 1.08)
+          << RoleName(highlight) << " against the page" << (dark ? " dark" : " light");
+      for (int other = 1; other < colour; ++other)
+        EXPECT_NE(PageColor(highlight, dark),
+                  PageColor(static_cast<TPageRole>(static_cast<unsigned>(highlight) - colour + other), dark))
+            << colour << " and " << other;
+    }
+  }
+  // A colour out of range still names a highlight, never another role.
+  TPageRole role = TPageRole::Text;
+  for (const int colour : {-1, 0, 6, 100}) {
+    ASSERT_TRUE(PageRoleOf(HighlightRoleColor(colour), role)) << colour;
+    EXPECT_TRUE(IsHighlightRole(role)) << colour;
   }
 }
 
