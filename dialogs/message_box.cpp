@@ -14,7 +14,26 @@ MessageBoxHook& Hook() {
   return hook;
 }
 
+QuestionHook& Questions() {
+  static QuestionHook hook;
+  return hook;
+}
+
 }  // namespace
+
+bool AskYesNo(const std::string& text1251) {
+  if (Questions()) return Questions()(text1251);
+  if (Hook()) {
+    Hook()(text1251, BoxKind::Information);
+    return false;
+  }
+  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), ToQt(text1251),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void SetQuestionHook(QuestionHook hook) { Questions() = std::move(hook); }
 
 void ShowMessageBox(const std::string& text1251, BoxKind kind) {
   if (Hook()) {

@@ -17,6 +17,14 @@ void ShowMessageBox(const std::string& text1251, BoxKind kind = BoxKind::Informa
 using MessageBoxHook = std::function<void(const std::string& text1251, BoxKind kind)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
+// Asks `text1251` with Yes and No buttons, No the default; true for Yes.
+// While a question hook is set it answers instead; while only the message
+// hook is set, the question goes to it and the answer is No, the answer that
+// loses nothing.
+bool AskYesNo(const std::string& text1251);
+using QuestionHook = std::function<bool(const std::string& text1251)>;
+void SetQuestionHook(QuestionHook hook);
+
 // Message(key) in a box.
 void ShowMessageKey(const std::string& key);
 

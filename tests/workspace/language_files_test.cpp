@@ -101,6 +101,18 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"ConfigDemoStringSelected", Placeholder::None},
       {"ChapterHeading", Placeholder::Integer},
       {"ColumnNone", Placeholder::None},
+      {"NoteEditorTitle", Placeholder::Text},
+      {"NoteEditorKeep", Placeholder::None},
+      {"NoteEditorCancel", Placeholder::None},
+      {"NoteDeleteAsk", Placeholder::None},
+      {"NoteDropAsk", Placeholder::None},
+      {"NoteNeedsPassage", Placeholder::None},
+      {"NotesNotRead", Placeholder::Text},
+      {"NotesNotSaved", Placeholder::Text},
+      {"NotesFileTooLarge", Placeholder::None},
+      {"NotesFileNotText", Placeholder::Integer},
+      {"NotesFileNewer", Placeholder::None},
+      {"NotesFileNotRead", Placeholder::None},
   };
   return keys;
 }

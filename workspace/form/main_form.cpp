@@ -59,6 +59,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   BuildReadingCommands();
   BuildParallelView();
   keptTabs_ = new TKeptTabs(kMaxPages, this);
+  BuildNotesLayer();
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);
   MainForm = this;
@@ -79,6 +80,7 @@ void TMainForm::FormCreate() {
   ProgramFolder = programFolderAtStart_.empty() ? ProgramDataFolder(ExecutableFolder())
                                                 : programFolderAtStart_;
   LoadSettings();
+  LoadNotes();
   LanguageApplied = false;
   BuildLanguageMenu();
   Busy = false;

@@ -43,10 +43,12 @@
 #include "kept_tabs.h"
 #include "page_history.h"
 #include "parallel_host.h"
+#include "notes_host.h"
 #include "store_keeper.h"
 
 namespace versana {
 
+class TNotesLayer;
 class TPageHistories;
 class TParallelView;
 class TSplitterBar;
@@ -64,7 +66,8 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 // The picture a tab shows for a page mode (ImageList1's index), or -1.
 int PageModeImage(std::uint8_t mode);
 
-class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelViewHost {
+class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelViewHost,
+                  private TNotesHost {
   Q_OBJECT
 
  public:
@@ -418,6 +421,17 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   const TBible& MainModule() const override { return Bible; }
   const std::string& ModuleProgramFolder() const override { return ProgramFolder; }
   void ShowWhenReady(std::function<void()> show) override {
+    ShowWhenLanguageApplied(std::move(show));
+  }
+  // Notes and highlights on the verses (notes_commands.cpp).
+  TNotesLayer* notes_ = nullptr;
+  void BuildNotesLayer();
+  // Reads the notes kept beside the settings store.
+  void LoadNotes();
+  bool NotesWait() const override { return Busy; }
+  const TBible& NotesModule() const override { return Bible; }
+  const TBiblePage& NotesPage() const override { return *Pages[CurrentPage]; }
+  void NotesShowWhenReady(std::function<void()> show) override {
     ShowWhenLanguageApplied(std::move(show));
   }
 };

@@ -7,6 +7,7 @@
 #include "busy_scope.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "notes_layer.h"
 #include "page_histories.h"
 #include "parallel_view.h"
 #include "qt1251.h"
@@ -86,6 +87,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   MainMemo->SetCaretColumn(0);
   ApplyHighlightRules();
   parallel_->ShowText();
+  notes_->ShowMarks();
   histories_->ShowCommandsOf(CurrentPage);
   switch (mode) {
     case pmPassage:

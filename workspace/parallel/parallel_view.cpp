@@ -349,7 +349,23 @@ bool TParallelView::AlignVisibleRows() {
     }
   }
   for (QTextCursor& cursor : cursors) cursor.endEditBlock();
+  emit RowsAligned();
   return true;
+}
+
+bool TParallelView::VerseLines(int memo, int verse, int& first, int& last) const {
+  const int row = verse - firstVerse_;
+  if (!Shown() || rows_ == 0 || row < 0 || row >= rows_ || (memo != 0 && isNote_)) return false;
+  const std::vector<int>& padding = padding_[memo == 0 ? 0 : 1];
+  first = FirstLineOfRow(padding, row);
+  last = first + (row < static_cast<int>(padding.size()) ? padding[static_cast<std::size_t>(row)] : 0);
+  return true;
+}
+
+int TParallelView::VerseAtLine(int memo, int line) const {
+  if (!Shown() || rows_ == 0 || line < 0 || (memo != 0 && isNote_)) return 0;
+  const int row = RowOfLine(padding_[memo == 0 ? 0 : 1], line);
+  return row < rows_ ? firstVerse_ + row : 0;
 }
 
 void TParallelView::Selection(int memo, int& start, int& length) const {

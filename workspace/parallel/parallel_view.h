@@ -91,10 +91,22 @@ class TParallelView : public QObject {
   // Empty when nothing applies (a note, no such book).
   std::string VersesWithReference(const QWidget* focus, const CodePage*& codePage) const;
 
+  // The second text (hidden while the view is not shown).
+  TColorMemo* SecondText() const { return memo_; }
+  // The text lines verse `verse` takes in text `memo` (0 the main text, 1
+  // the second) as aligned now, its empty aligning lines included; false
+  // when no row of the view is that verse.
+  bool VerseLines(int memo, int verse, int& first, int& last) const;
+  // The verse of the row text line `line` of text `memo` belongs to; 0 when
+  // the line is past the rows (the reference, the end).
+  int VerseAtLine(int memo, int line) const;
+
  signals:
   // The reader picked `file` to read beside, or chose to read alone.
   void PickAsked(const std::string& file);
   void LeaveAsked();
+  // Rows were aligned: the lines of the verses below them moved.
+  void RowsAligned();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
