@@ -43,7 +43,12 @@ TNoteEditorForm::TNoteEditorForm(QWidget* parent) : QDialog(parent) {
 
 void TNoteEditorForm::ApplyTexts(const QString& reference) {
   QString title = ToQt(Message("NoteEditorTitle"));
-  title.replace(QStringLiteral("%s"), reference);
+  // The reference is what tells two open notes apart: a text without its
+  // place for it still names it.
+  if (title.contains(QStringLiteral("%s")))
+    title.replace(QStringLiteral("%s"), reference);
+  else
+    title += QStringLiteral(": ") + reference;
   setWindowTitle(title);
   OKButton->setText(ToQt(Message("NoteEditorKeep")));
   CancelButton->setText(ToQt(Message("NoteEditorCancel")));

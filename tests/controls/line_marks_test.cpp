@@ -48,6 +48,12 @@ class LineMarksTest : public ::testing::Test {
     QApplication::processEvents();
     return memo_->viewport()->grab().toImage();
   }
+  // Where the caret stands before character `column` of text line `line`.
+  static QRect At(const TColorMemo& memo, int line, int column) {
+    QTextCursor cursor(memo.document()->findBlockByNumber(line));
+    cursor.setPosition(cursor.position() + column);
+    return memo.cursorRect(cursor);
+  }
   QWidget window_;
   TColorMemo* memo_ = nullptr;
 };
@@ -74,11 +80,8 @@ TEST_F(LineMarksTest, SignsAndBackgroundsAreDrawnApartFromTheText) {
   EXPECT_TRUE(memo.LineMarkRect(2).isEmpty());
   // The sign sits in the blank after the verse number, before the verse's
   // first letter.
-  const QTextBlock block = memo.document()->findBlockByNumber(1);
-  const QTextLine line = block.layout()->lineAt(0);
-  const qreal left = memo.blockBoundingGeometry(block).translated(memo.contentOffset()).left();
-  EXPECT_GE(first.center().x(), left + line.cursorToX(1));
-  EXPECT_LE(first.center().x(), left + line.cursorToX(2));
+  EXPECT_GE(first.center().x(), At(memo, 1, 1).left());
+  EXPECT_LE(first.center().x(), At(memo, 1, 2).left());
   // A new text is without them.
   memo.SetText(kChapter);
   EXPECT_TRUE(memo.LineMarks().empty());
@@ -97,10 +100,8 @@ TEST_F(LineMarksTest, TheCurrentVerseIsStillSeenOnABackground) {
   EXPECT_EQ(drawn[1].cursor.selectionStart(), memo.document()->findBlockByNumber(1).position());
   memo.SetCurrentLines(1, 1);
   const QImage over = Grab();
-  const QRect line = memo.blockBoundingGeometry(memo.document()->findBlockByNumber(1))
-                         .translated(memo.contentOffset())
-                         .toAlignedRect()
-                         .intersected(memo.viewport()->rect());
+  const QRect caret = At(memo, 1, 0);
+  const QRect line(0, caret.top(), memo.viewport()->width(), caret.height());
   EXPECT_NE(over.copy(line), elsewhere.copy(line));
 }
 
@@ -115,11 +116,7 @@ TEST_F(LineMarksTest, AClickOnASignIsAnnouncedAndLeavesTheCaret) {
   EXPECT_EQ(clicked[0][0].toInt(), 2);
   EXPECT_EQ(memo.SelStart(), 0);
   // Elsewhere on the line the click is the text's.
-  const QRect text = memo.blockBoundingGeometry(memo.document()->findBlockByNumber(2))
-                         .translated(memo.contentOffset())
-                         .toAlignedRect();
-  QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(text.left() + 200, text.center().y()));
+  QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::NoModifier, At(memo, 2, 12).center());
   EXPECT_EQ(clicked.count(), 1);
   EXPECT_EQ(memo.textCursor().blockNumber(), 2);
 }

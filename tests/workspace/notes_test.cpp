@@ -306,5 +306,58 @@ TEST_F(NotesTest, AFailedSaveIsReportedAndTheNoteStaysInTheEditor) {
   EXPECT_NE(ReadAll(NotesPath()).find("note\tGen.1.1\tunsaved\n"), std::string::npos);
 }
 
+// Both texts of the parallel view show the notes and highlights of the
+// place, each at the lines its verse takes there, however the rows are
+// aligned; and the commands act on the text that has the focus.
+TEST_F(NotesTest, TheParallelViewShowsThemInBothTexts) {
+  const std::string second = WriteFixtureModule(Folder(), "second",
+                                                {{"Genesis", "Gen", {4, 3}}}, {"BibleShortName=SEC"});
+  std::string genesis = "<h2>Genesis\r\n<h4>1\r\n";
+  for (int v = 1; v <= 4; ++v) genesis += "<p>" + std::to_string(v) + " First\r\n";
+  genesis += "<h4>2\r\n<p>1 Second one\r\n<p>2";
+  for (int i = 0; i < 60; ++i) genesis += " long";
+  genesis += "\r\n<p>3 Second three\r\n";
+  WriteFile(Folder() + "second/book1.txt", genesis);
+  form_->ShowPassage(1, 2, 1, kWholeChapter);
+  form_->PickParallelModule(second);
+  QApplication::processEvents();
+  auto* other = form_->findChild<TColorMemo*>("ParallelMemo");
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->isVisible());
+  TColorMemo* main = form_->MainMemo;
+
+  // Verse 3 of the main text stands below the empty lines that keep it
+  // level with the long verse 2 of the other.
+  int verse3 = 0;
+  while (verse3 < main->document()->blockCount() && !LineText(main, verse3).startsWith("3 ")) ++verse3;
+  ASSERT_GT(verse3, 2);
+  Select(main, verse3);
+  WriteNote(QStringLiteral("three"));
+  Select(other, 1);
+  Press(Qt::Key_4, Qt::AltModifier);
+  EXPECT_EQ(Layer().Notes().Highlight(TPlace::Verse(1, 2, 2)), 4);
+  EXPECT_NE(Layer().Notes().Note(TPlace::Verse(1, 2, 3)), nullptr);
+
+  EXPECT_EQ(MarkedLines(main), std::vector<int>{verse3});
+  EXPECT_EQ(MarkedLines(other), std::vector<int>{2});
+  EXPECT_TRUE(LineText(other, 2).startsWith("3 "));
+  // Verse 2 with the empty lines after it in the main text; one long
+  // line in the other.
+  ASSERT_EQ(main->LineBackgrounds().size(), 1u);
+  EXPECT_EQ(main->LineBackgrounds()[0].FirstLine, 1);
+  EXPECT_EQ(main->LineBackgrounds()[0].LastLine, verse3 - 1);
+  ASSERT_EQ(other->LineBackgrounds().size(), 1u);
+  EXPECT_EQ(other->LineBackgrounds()[0].FirstLine, 1);
+  EXPECT_EQ(other->LineBackgrounds()[0].LastLine, 1);
+
+  // Read alone again, the main text shows them on its own lines.
+  form_->LeaveParallelView();
+  QApplication::processEvents();
+  EXPECT_EQ(MarkedLines(main), std::vector<int>{2});
+  ASSERT_EQ(main->LineBackgrounds().size(), 1u);
+  EXPECT_EQ(main->LineBackgrounds()[0].FirstLine, 1);
+  EXPECT_EQ(main->LineBackgrounds()[0].LastLine, 1);
+}
+
 }  // namespace
 }  // namespace versana
