@@ -326,6 +326,38 @@ TEST_F(NotesPageTest, TheExportWritesTheChosenNotesToTheFileNamed) {
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(answer)));
 }
 
+// The component as the notes layer drives it: a page in view lists the
+// notes anew when they change, its filter kept; a hidden page holds no
+// rows that could point at notes gone.
+TEST_F(NotesPageTest, APageInViewListsTheNotesAnewWhenTheyChange) {
+  struct Host : TNotesPageHost {
+    TStudyNotes notes;
+    TBible bible;
+    const TStudyNotes& StudyNotes() const override { return notes; }
+    const TBible& NotesModule() const override { return bible; }
+    bool NotesPageWait() const override { return false; }
+  } host;
+  host.bible.Open(WriteDefaultModule());
+  QWidget window;
+  TNotesPage page(&window, &window, host);
+  host.notes.SetNote(TPlace::Verse(1, 1, 1), "first");
+  page.Show("second", NotesShown::Both);
+  EXPECT_EQ(page.AllRows(), 1);
+  EXPECT_EQ(page.ListedRows(), 0);
+  host.notes.SetNote(TPlace::Verse(2, 1, 1), "the second");
+  host.notes.SetNote(TPlace::Verse(1, 1, 1), "");
+  page.NotesChanged();
+  EXPECT_EQ(page.Filter(), "second");
+  EXPECT_EQ(page.AllRows(), 1);
+  ASSERT_EQ(page.ListedRows(), 1);
+  EXPECT_EQ(*page.ListedRow(0)->Note, "the second");
+  page.Hide();
+  EXPECT_EQ(page.AllRows(), 0);
+  host.notes.SetNote(TPlace::Verse(3, 1, 1), "third");
+  page.NotesChanged();
+  EXPECT_EQ(page.AllRows(), 0);
+}
+
 TEST_F(NotesPageTest, WithoutNotesTheExportSaysThereAreNone) {
   WriteFile(Folder() + "settings/notes.txt", "# Versana notes 1\nhighlight\tGen.1.1\t1\n");
   StartReader();
