@@ -16,6 +16,8 @@ TNotesExportDialog::TNotesExportDialog(QWidget* parent,
     : QDialog(parent) {
   setObjectName("NotesExportForm");
   setWindowTitle(ToQt(Message("NotesExportCaption")));
+  // Wide enough for its title and a long book name.
+  setMinimumWidth(360);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout();
   layout->addLayout(form);
