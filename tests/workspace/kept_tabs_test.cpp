@@ -61,6 +61,11 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
          return tab;
        }()},
       {"a text page", text},
+      {"a notes page and its filter", [] {
+         TKeptTab tab = Passage("/m/rst/versana.ini", "RST Notes", "love | Ἐν 50%");
+         tab.What = TKeptTab::Notes;
+         return tab;
+       }()},
   };
   for (const auto& c : cases) {
     const std::string line = EncodeKeptTab(c.tab);
@@ -95,10 +100,15 @@ TEST(KeptTabTest, AResultsPageIsKeptWithItsWholeSearchInTheStoredForm) {
   // Only a results page keeps its search.
   page.Mode = pmPassage;
   EXPECT_TRUE(KeptTabOf(page, "x").Search == TSearchSettings());
+  // A notes page keeps its filter where the others keep the address line.
+  page.Mode = pmNotes;
+  page.NotesFilter = "Ἐν";
+  EXPECT_EQ(KeptTabOf(page, "x").What, TKeptTab::Notes);
+  EXPECT_EQ(KeptTabOf(page, "x").Address, "Ἐν");
 }
 
 TEST(KeptTabTest, EveryPageModeComesBackFromItsKind) {
-  for (const std::uint8_t mode : {pmPassage, pmSearchResults, pmCrossRefs, pmTextFile})
+  for (const std::uint8_t mode : {pmPassage, pmSearchResults, pmCrossRefs, pmTextFile, pmNotes})
     EXPECT_EQ(PageModeOf(KeptTabKindOf(mode)), mode) << int(mode);
   // A new page's notice is shown on a passage page.
   EXPECT_EQ(PageModeOf(TKeptTab::Empty), pmPassage);

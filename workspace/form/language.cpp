@@ -87,6 +87,7 @@ void TMainForm::ApplyLanguage(const std::string& path) {
   const std::string oldNewTabCaption = Message("DefaultNewTabPageCaption");
   const std::string oldTabCaption = Message("DefaultTabPageCaption");
   const std::string oldNotice = NewPageNotice();
+  const std::string oldNotesCaption = Message("NotesPageCaption");
   try {
     LoadLanguageKeys(path);
     Lang->LanguageFile = path;
@@ -117,6 +118,7 @@ void TMainForm::ApplyLanguage(const std::string& path) {
   // The parallel view's note about a book or chapter the second module
   // lacks is the program's text too.
   if (parallel_->Shown() && parallel_->ShowsNote()) ShowPageContent(pmPassage, false);
+  ApplyNotesPageLanguage(oldNotesCaption);
   LastLanguageFile = path;
   MarkLanguageInForce(*LangMenu, path);
   // Qt's own texts follow; a language file without a code leaves them English.

@@ -16,6 +16,8 @@
 #include "message_box.h"
 #include "module_font.h"
 #include "module_list.h"
+#include "notes_layer.h"
+#include "notes_page.h"
 #include "page_histories.h"
 #include "parallel_view.h"
 #include "program_folder.h"
@@ -58,8 +60,10 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   ConnectCommands();
   BuildReadingCommands();
   BuildParallelView();
+  BuildNotesPage();
   keptTabs_ = new TKeptTabs(kMaxPages, this);
   BuildNotesLayer();
+  connect(notes_, &TNotesLayer::NotesChanged, notesPage_, &TNotesPage::NotesChanged);
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);
   MainForm = this;
@@ -301,6 +305,13 @@ bool TMainForm::FilterKey(QObject* watched, QKeyEvent* event) {
       !Bible.Searching && parallel_->Shown()) {
     LeaveParallelView();
     return true;
+  }
+  // The notes page's filter and list take their own keys; of the window's,
+  // only the tab switches reach past them.
+  if (notesPage_->Contains(focus)) {
+    const KeyDownAction action = RouteKeyDown(event->key(), modifiers, FocusPlace::Other);
+    if (action != KeyDownAction::PreviousWindow && action != KeyDownAction::NextWindow)
+      return false;
   }
   if (FormKeyDown(event->key(), modifiers)) return true;
   const QString text = event->text();

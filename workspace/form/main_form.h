@@ -41,6 +41,7 @@
 #include "results_list.h"
 #include "bookmarks_menu.h"
 #include "kept_tabs.h"
+#include "notes_page_host.h"
 #include "page_history.h"
 #include "parallel_host.h"
 #include "notes_host.h"
@@ -49,6 +50,7 @@
 namespace versana {
 
 class TNotesLayer;
+class TNotesPage;
 class TPageHistories;
 class TParallelView;
 class TSplitterBar;
@@ -66,7 +68,10 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 // The picture a tab shows for a page mode (ImageList1's index), or -1.
 int PageModeImage(std::uint8_t mode);
 
-class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelViewHost,
+class TMainForm : public QMainWindow,
+                  private TBookmarksHost,
+                  private TParallelViewHost,
+                  private TNotesPageHost,
                   private TNotesHost {
   Q_OBJECT
 
@@ -434,6 +439,18 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   void NotesShowWhenReady(std::function<void()> show) override {
     ShowWhenLanguageApplied(std::move(show));
   }
+  // The notes page, a tab kind of its own (notes_page_commands.cpp).
+  TNotesPage* notesPage_ = nullptr;
+  void BuildNotesPage();
+  void OpenNotesPage();
+  void OpenNotePlace(const TPlace& place);
+  // The page's widget in place of the main text, or the text back.
+  void ShowNotesPage(bool shown);
+  // The filter of a notes page into its record, as the page is left.
+  void KeepNotesPageFilter();
+  void ApplyNotesPageLanguage(const std::string& oldCaption);
+  const TStudyNotes& StudyNotes() const override;
+  bool NotesPageWait() const override { return Busy; }
 };
 
 // The main window, while one exists.

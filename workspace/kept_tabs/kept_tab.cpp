@@ -99,6 +99,8 @@ TKeptTab::Kind KeptTabKindOf(std::uint8_t mode) {
       return TKeptTab::Results;
     case pmCrossRefs:
       return TKeptTab::CrossRefs;
+    case pmNotes:
+      return TKeptTab::Notes;
     default:
       return TKeptTab::Text;
   }
@@ -112,6 +114,8 @@ std::uint8_t PageModeOf(TKeptTab::Kind kind) {
       return pmCrossRefs;
     case TKeptTab::Text:
       return pmTextFile;
+    case TKeptTab::Notes:
+      return pmNotes;
     default:
       return pmPassage;
   }
@@ -132,7 +136,7 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   tab.UseDesiredFont = page.UseDesiredFont;
   if (tab.What == TKeptTab::Results) tab.Search = page.Search;
   if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
-  tab.Address = page.Address;
+  tab.Address = tab.What == TKeptTab::Notes ? page.NotesFilter : page.Address;
   if (tab.What == TKeptTab::Passage) tab.ParallelModuleFile = page.ParallelModuleFile;
   return tab;
 }
@@ -170,7 +174,7 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   if (fields.size() != kFieldCount || fields[0] != kFormat) return false;
   tab = TKeptTab();
   int what = 0;
-  if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Text, what)) return false;
+  if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Notes, what)) return false;
   tab.What = static_cast<TKeptTab::Kind>(what);
   if (!Unescaped(fields[2], tab.ModuleFile)) return false;
   if (!Number(fields[3], -1, kMaxBooks, tab.Book) || !Number(fields[4], 0, 10000, tab.Chapter) ||

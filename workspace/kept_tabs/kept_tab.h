@@ -16,7 +16,7 @@ namespace versana {
 struct TKeptTab {
   // What the tab showed; a tab that showed nothing yet (a new page's notice)
   // is kept as `Empty`.
-  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text };
+  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text, Notes };
   Kind What = Empty;
   std::string ModuleFile;
   int Book = 1;
@@ -30,7 +30,9 @@ struct TKeptTab {
   TSearchSettings Search;
   std::string TextFile;  // the file a text page shows
   std::string Caption;   // UTF-8, as the tab showed it
-  std::string Address;   // the address line's text, in the module's code page
+  // The address line's text, in the module's code page; for a notes page
+  // its filter (UTF-8).
+  std::string Address;
   // The module shown beside a passage page's own; empty: none.
   std::string ParallelModuleFile;
 

@@ -115,6 +115,13 @@ void TMainForm::RestorePendingTab() {
     showNotice();
     return;
   }
+  if (tab.What == TKeptTab::Notes) {
+    page.NotesFilter = tab.Address;
+    page.Text.clear();
+    page.Address.clear();
+    ShowPageContent(pmNotes, false);
+    return;
+  }
   if (tab.What == TKeptTab::Results) {
     TPageSearch search;
     search.Settings = tab.Search;

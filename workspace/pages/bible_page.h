@@ -25,6 +25,7 @@ enum PageMode : std::uint8_t {
   pmSearchResults = 1,
   pmCrossRefs = 2,
   pmTextFile = 3,
+  pmNotes = 4,
 };
 
 class TBiblePage {
@@ -63,6 +64,10 @@ class TBiblePage {
   // form (see kept_tab.h), shown when the tab is first opened. Empty for
   // every other page.
   std::string PendingTab;
+  // What a notes page lists: the filter typed (UTF-8) and which entries
+  // (a NotesShown).
+  std::string NotesFilter;
+  std::uint8_t NotesKinds = 0;
 };
 
 // The text of a newly opened page in the interface's language (1251, CR

@@ -8,6 +8,7 @@
 #include "main_form.h"
 #include "message_box.h"
 #include "notes_layer.h"
+#include "notes_page.h"
 #include "page_histories.h"
 #include "parallel_view.h"
 #include "qt1251.h"
@@ -32,6 +33,8 @@ int PageModeImage(std::uint8_t mode) {
       return imCrossRef;
     case pmTextFile:
       return imHelp;
+    case pmNotes:
+      return imPassage;
     default:
       return -1;
   }
@@ -45,6 +48,7 @@ void TMainForm::SaveCurrentPage() {
   // The results list shows the page's own entries: nothing to copy back.
   page.Text = MainMemo->Text();
   page.ModuleFile = Bible.ModuleFile;
+  KeepNotesPageFilter();
 }
 
 void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
@@ -76,6 +80,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
     ResultsListBox->ShowEntries(mode == pmSearchResults ? &page.ResultLines : nullptr, codePage);
   }
   ResultsListBox->setVisible(mode == pmSearchResults);
+  ShowNotesPage(mode == pmNotes);
   // Enter in the address line acts on what the page shows.
   AddressEdit->setText(ToQt(page.Address, codePage));
   Splitter->setVisible(mode == pmCrossRefs);
@@ -121,6 +126,9 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
         Splitter->hide();
         ShowPageContent(pmPassage, false);
       }
+      break;
+    case pmNotes:
+      notesPage_->Focus();
       break;
     default:
       break;
