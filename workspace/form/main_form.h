@@ -44,6 +44,7 @@
 #include "notes_page_host.h"
 #include "page_history.h"
 #include "parallel_host.h"
+#include "place.h"
 #include "notes_host.h"
 #include "store_keeper.h"
 

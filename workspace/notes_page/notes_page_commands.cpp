@@ -10,6 +10,7 @@
 #include "main_form.h"
 #include "message_box.h"
 #include "module_places.h"
+#include "notes_layer.h"
 #include "notes_page.h"
 #include "notes_page_rows.h"
 #include "qt1251.h"
