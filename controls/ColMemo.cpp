@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QMouseEvent>
@@ -843,7 +844,12 @@ void TColorMemo::contextMenuEvent(QContextMenuEvent* event) {
       return;
     }
   }
-  QPlainTextEdit::contextMenuEvent(event);
+  // The standard menu, as the base class makes it, with what the owner adds.
+  QMenu* menu = createStandardContextMenu(event->pos());
+  if (menu == nullptr) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  emit ContextMenuOpening(menu, event->pos());
+  menu->popup(event->globalPos());
 }
 
 bool TColorMemo::CharAtPoint(const QPoint& point, std::string& lineText, int& column) const {

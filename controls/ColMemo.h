@@ -22,6 +22,7 @@
 #include "page_colors.h"
 #include "page_look.h"
 
+class QMenu;
 class QPainter;
 
 namespace versana {
@@ -146,6 +147,9 @@ class TColorMemo : public QPlainTextEdit {
   // the size is the one it keeps.
   void ZoomWheel(int steps);
   void HScroll();
+  // The context menu is about to open at `pos` (the text's own
+  // coordinates): the owner may add its entries to `menu`.
+  void ContextMenuOpening(QMenu* menu, const QPoint& pos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -61,6 +61,12 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
          return tab;
        }()},
       {"a text page", text},
+      {"a topic's page", [] {
+         TKeptTab tab = Passage("/m/kjv/versana.ini", "KJV LOVE", "#LOVE");
+         tab.What = TKeptTab::Topic;
+         tab.TopicName = "LOVE, BROTHERLY|%\xcb\xfe";
+         return tab;
+       }()},
   };
   for (const auto& c : cases) {
     const std::string line = EncodeKeptTab(c.tab);
@@ -95,6 +101,26 @@ TEST(KeptTabTest, AResultsPageIsKeptWithItsWholeSearchInTheStoredForm) {
   // Only a results page keeps its search.
   page.Mode = pmPassage;
   EXPECT_TRUE(KeptTabOf(page, "x").Search == TSearchSettings());
+}
+
+// A topic's page is kept by its topic, in one field more than the other
+// tabs have, so that their lines stay as earlier runs read them.
+TEST(KeptTabTest, ATopicsPageIsKeptByItsTopic) {
+  TBiblePage page;
+  page.Mode = pmSearchResults;
+  page.ModuleFile = "m.ini";
+  page.Text = "found";
+  page.Address = "#LOVE";
+  page.Topic = "LOVE";
+  const TKeptTab tab = KeptTabOf(page, "x");
+  EXPECT_EQ(tab.What, TKeptTab::Topic);
+  EXPECT_EQ(tab.TopicName, "LOVE");
+  EXPECT_EQ(PageModeOf(tab.What), pmSearchResults);
+  EXPECT_EQ(EncodeKeptTab(tab), "1|6|m.ini|1|1|1|1000|0|0|0000||||x|%23LOVE||LOVE");
+  // A page that went on to show a passage keeps the passage.
+  page.Mode = pmPassage;
+  EXPECT_EQ(KeptTabOf(page, "x").What, TKeptTab::Passage);
+  EXPECT_TRUE(KeptTabOf(page, "x").TopicName.empty());
 }
 
 TEST(KeptTabTest, EveryPageModeComesBackFromItsKind) {
@@ -135,6 +161,10 @@ TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
       {"a text page with no file", EncodeKeptTab(noFile)},
       {"a word without its sign", replaced("|1000||", "|1000|love|")},
       {"a book out of range", replaced("|1000||", "|1000|+love|0,1|")},
+      {"a topic's page without its topic", replaced("1|1|", "1|6|")},
+      {"a topic's page with an empty topic", replaced("1|1|", "1|6|") + "|"},
+      {"a topic field on another page", good + "|LOVE"},
+      {"a kind this build does not know", replaced("1|1|", "1|5|")},
   };
   for (const auto& c : cases) EXPECT_FALSE(DecodeKeptTab(c.line, tab)) << c.what << ": " << c.line;
 }

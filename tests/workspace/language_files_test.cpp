@@ -101,6 +101,13 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"ConfigDemoStringSelected", Placeholder::None},
       {"ChapterHeading", Placeholder::Integer},
       {"ColumnNone", Placeholder::None},
+      {"TopicsUnreadable", Placeholder::Text},
+      {"TopicsDamaged", Placeholder::Text},
+      {"TopicMissing", Placeholder::Text},
+      {"TopicNotInModule", Placeholder::Text},
+      {"TopicPlacesLeftOut", Placeholder::Integer},
+      {"TopicsSubmenu", Placeholder::None},
+      {"TopicsMore", Placeholder::None},
   };
   return keys;
 }

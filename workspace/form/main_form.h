@@ -44,12 +44,14 @@
 #include "page_history.h"
 #include "parallel_host.h"
 #include "store_keeper.h"
+#include "topics_host.h"
 
 namespace versana {
 
 class TPageHistories;
 class TParallelView;
 class TSplitterBar;
+class TTopics;
 
 constexpr int kMaxPages = 20;
 
@@ -64,7 +66,10 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 // The picture a tab shows for a page mode (ImageList1's index), or -1.
 int PageModeImage(std::uint8_t mode);
 
-class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelViewHost {
+class TMainForm : public QMainWindow,
+                  private TBookmarksHost,
+                  private TParallelViewHost,
+                  private TTopicsHost {
   Q_OBJECT
 
  public:
@@ -420,6 +425,20 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   void ShowWhenReady(std::function<void()> show) override {
     ShowWhenLanguageApplied(std::move(show));
   }
+  // The topics and their pages; the window's side is in topic_commands.cpp.
+  TTopics* topics_ = nullptr;
+  void BuildTopics();
+  void OpenTopic(std::size_t topic);
+  // The current page lists the verses of the topic `name` (1251) as a
+  // results page; false, the page as it was, when there is no such topic
+  // or none of its verses is in the module (said to the reader).
+  bool ShowTopicPage(const std::string& name);
+  // "#name" typed in the address line: that topic, or the list narrowed
+  // to the name when no topic bears it.
+  void AddressTopic(const std::string& typed);
+  void AddTopicsToContextMenu(QMenu* menu, const QPoint& pos);
+  bool TopicsWait() const override { return Busy; }
+  const std::string& TopicsFolder() const override { return ProgramFolder; }
 };
 
 // The main window, while one exists.

@@ -16,7 +16,9 @@ namespace versana {
 struct TKeptTab {
   // What the tab showed; a tab that showed nothing yet (a new page's notice)
   // is kept as `Empty`.
-  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text };
+  // A topic's results page is kept by its topic, whose verses are listed
+  // again. 5 stays free for the notes page.
+  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text, Topic = 6 };
   Kind What = Empty;
   std::string ModuleFile;
   int Book = 1;
@@ -33,6 +35,8 @@ struct TKeptTab {
   std::string Address;   // the address line's text, in the module's code page
   // The module shown beside a passage page's own; empty: none.
   std::string ParallelModuleFile;
+  // The topic of a topic's page (1251).
+  std::string TopicName;
 
   bool operator==(const TKeptTab& other) const;
 };

@@ -63,6 +63,9 @@ class TBiblePage {
   // form (see kept_tab.h), shown when the tab is first opened. Empty for
   // every other page.
   std::string PendingTab;
+  // The topic (1251) whose verses a results page lists; empty for a
+  // search's results.
+  std::string Topic;
 };
 
 // The text of a newly opened page in the interface's language (1251, CR
