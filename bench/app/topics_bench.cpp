@@ -91,9 +91,20 @@ int main(int argc, char* argv[]) {
   form.ShowPassage(43, 3, 1, versana::kWholeChapter);
   UntilPainted();
 
+  // The first use reads the file, the first context menu indexes every
+  // verse: each once a run.
   auto* topics = form.findChild<versana::TTopics*>("Topics");
+  Stopwatch firstRead;
   const versana::TopicIndex* index = topics != nullptr ? topics->Index(true) : nullptr;
   if (index == nullptr) return 1;
+  Times read;
+  read.Add(firstRead);
+  Stopwatch firstMenu;
+  index->TopicsNaming(19, 23, 1);
+  Times menu;
+  menu.Add(firstMenu);
+  std::printf("first use: the file read in %.1f ms, the verse index built in %.1f ms (wall)\n",
+              read.Wall(), menu.Wall());
   const long benchTopic = index->Find(kBenchTopic);
   std::printf("%zu topics (%s)\n", index->Count(),
               shipped ? "the shipped topics.dat" : "generated, as many as Nave's");
