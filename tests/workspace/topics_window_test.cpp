@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
 
 #include "kept_tab.h"
 #include "modal_dialog.h"
@@ -131,6 +132,50 @@ TEST_F(TopicsWindowTest, TheListNarrowsAsTheReaderTypesAndEnterOpensTheTopicsVer
   EXPECT_EQ(form_->Page().Mode, pmSearchResults);
   EXPECT_EQ(Entries(), kLoveEntries);
   EXPECT_EQ(form_->MemoPages->tabText(form_->CurrentPage), "OT LOVE");
+}
+
+// Enter, a double click and OK take the topic selected; Esc and Cancel
+// leave the page as it was.
+TEST_F(TopicsWindowTest, TheListTakesTheSelectedTopicByEveryWayOfChoosing) {
+  Start();
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  const struct {
+    const char* how;
+    std::function<void(TTopicsForm&)> choose;
+    std::string topic;  // empty: none taken
+  } cases[] = {
+      {"Enter", [](TTopicsForm& f) { QTest::keyClick(f.TopicList, Qt::Key_Return); }, "AARON"},
+      {"double click",
+       [](TTopicsForm& f) {
+         f.TopicList->setCurrentRow(1);
+         emit f.TopicList->itemDoubleClicked(f.TopicList->currentItem());
+       },
+       "BROTHERLY LOVE"},
+      {"OK",
+       [](TTopicsForm& f) {
+         QTest::keyClick(f.FilterEdit, Qt::Key_Down);
+         QTest::keyClick(f.FilterEdit, Qt::Key_Down);
+         f.OKButton->click();
+       },
+       "LOVE"},
+      {"Esc", [](TTopicsForm& f) { QTest::keyClick(f.FilterEdit, Qt::Key_Escape); }, ""},
+      {"Cancel", [](TTopicsForm& f) { f.CancelButton->click(); }, ""},
+  };
+  for (const auto& c : cases) {
+    form_->ShowPassage(1, 1, 1, kWholeChapter);
+    WhenShown(Form(), [this, &c] {
+      Form()->FilterEdit->clear();
+      c.choose(*Form());
+    });
+    Command()->trigger();
+    EXPECT_FALSE(Form()->isVisible()) << c.how;
+    if (c.topic.empty()) {
+      EXPECT_EQ(form_->Page().Mode, pmPassage) << c.how;
+    } else {
+      EXPECT_EQ(form_->Page().Mode, pmSearchResults) << c.how;
+      EXPECT_EQ(form_->Page().Topic, c.topic) << c.how;
+    }
+  }
 }
 
 TEST_F(TopicsWindowTest, ARangeGivesEachOfItsVersesAndTheAddressLineOpensATopic) {
