@@ -857,10 +857,11 @@ void TColorMemo::contextMenuEvent(QContextMenuEvent* event) {
       return;
     }
   }
+  // The standard menu, as the base class makes it, with what the owner adds.
   QMenu* menu = createStandardContextMenu(event->pos());
   if (menu == nullptr) return;
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  emit ContextMenuShown(menu);
+  emit ContextMenuOpening(menu, event->pos());
   menu->popup(event->globalPos());
 }
 

@@ -173,8 +173,9 @@ class TColorMemo : public QPlainTextEdit {
   void HScroll();
   // The sign of text line `line` was clicked.
   void LineMarkClicked(int line);
-  // The context menu is about to be shown: the owner may add its commands.
-  void ContextMenuShown(QMenu* menu);
+  // The context menu is about to open at `pos` (the text's own
+  // coordinates): the owner may add its entries to `menu`.
+  void ContextMenuOpening(QMenu* menu, const QPoint& pos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

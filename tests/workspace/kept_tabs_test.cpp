@@ -66,6 +66,12 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
          tab.What = TKeptTab::Notes;
          return tab;
        }()},
+      {"a topic's page", [] {
+         TKeptTab tab = Passage("/m/kjv/versana.ini", "KJV LOVE", "#LOVE");
+         tab.What = TKeptTab::Topic;
+         tab.TopicName = "LOVE, BROTHERLY|%\xcb\xfe";
+         return tab;
+       }()},
   };
   for (const auto& c : cases) {
     const std::string line = EncodeKeptTab(c.tab);
@@ -107,6 +113,26 @@ TEST(KeptTabTest, AResultsPageIsKeptWithItsWholeSearchInTheStoredForm) {
   EXPECT_EQ(KeptTabOf(page, "x").Address, "Ἐν");
 }
 
+// A topic's page is kept by its topic, in one field more than the other
+// tabs have, so that their lines stay as earlier runs read them.
+TEST(KeptTabTest, ATopicsPageIsKeptByItsTopic) {
+  TBiblePage page;
+  page.Mode = pmSearchResults;
+  page.ModuleFile = "m.ini";
+  page.Text = "found";
+  page.Address = "#LOVE";
+  page.Topic = "LOVE";
+  const TKeptTab tab = KeptTabOf(page, "x");
+  EXPECT_EQ(tab.What, TKeptTab::Topic);
+  EXPECT_EQ(tab.TopicName, "LOVE");
+  EXPECT_EQ(PageModeOf(tab.What), pmSearchResults);
+  EXPECT_EQ(EncodeKeptTab(tab), "1|6|m.ini|1|1|1|1000|0|0|0000||||x|%23LOVE||LOVE");
+  // A page that went on to show a passage keeps the passage.
+  page.Mode = pmPassage;
+  EXPECT_EQ(KeptTabOf(page, "x").What, TKeptTab::Passage);
+  EXPECT_TRUE(KeptTabOf(page, "x").TopicName.empty());
+}
+
 TEST(KeptTabTest, EveryPageModeComesBackFromItsKind) {
   for (const std::uint8_t mode : {pmPassage, pmSearchResults, pmCrossRefs, pmTextFile, pmNotes})
     EXPECT_EQ(PageModeOf(KeptTabKindOf(mode)), mode) << int(mode);
@@ -145,6 +171,10 @@ TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
       {"a text page with no file", EncodeKeptTab(noFile)},
       {"a word without its sign", replaced("|1000||", "|1000|love|")},
       {"a book out of range", replaced("|1000||", "|1000|+love|0,1|")},
+      {"a topic's page without its topic", replaced("1|1|", "1|6|")},
+      {"a topic's page with an empty topic", replaced("1|1|", "1|6|") + "|"},
+      {"a topic field on another page", good + "|LOVE"},
+      {"a kind this build does not know", replaced("1|1|", "1|7|")},
   };
   for (const auto& c : cases) EXPECT_FALSE(DecodeKeptTab(c.line, tab)) << c.what << ": " << c.line;
 }

@@ -130,6 +130,13 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"NotesFileNotText", Placeholder::Integer},
       {"NotesFileNewer", Placeholder::None},
       {"NotesFileNotRead", Placeholder::None},
+      {"TopicsUnreadable", Placeholder::Text},
+      {"TopicsDamaged", Placeholder::Text},
+      {"TopicMissing", Placeholder::Text},
+      {"TopicNotInModule", Placeholder::Text},
+      {"TopicPlacesLeftOut", Placeholder::Integer},
+      {"TopicsSubmenu", Placeholder::None},
+      {"TopicsMore", Placeholder::None},
   };
   return keys;
 }

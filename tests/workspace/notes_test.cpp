@@ -235,7 +235,7 @@ TEST_F(NotesTest, TheSignShowsTheNoteAndOpensItsEditor) {
 TEST_F(NotesTest, TheTextsContextMenuOffersTheCommands) {
   form_->ShowPassage(1, 1, 1, kWholeChapter);
   QStringList names;
-  QObject::connect(form_->MainMemo, &TColorMemo::ContextMenuShown, form_.get(), [&](QMenu* menu) {
+  QObject::connect(form_->MainMemo, &TColorMemo::ContextMenuOpening, form_.get(), [&](QMenu* menu) {
     for (QAction* action : menu->actions())
       names << (action->menu() != nullptr ? action->menu()->objectName() : action->objectName());
   });

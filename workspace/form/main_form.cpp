@@ -61,6 +61,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   BuildReadingCommands();
   BuildParallelView();
   BuildNotesPage();
+  BuildTopics();
   keptTabs_ = new TKeptTabs(kMaxPages, this);
   BuildNotesLayer();
   connect(notes_, &TNotesLayer::NotesChanged, notesPage_, &TNotesPage::NotesChanged);

@@ -47,6 +47,7 @@
 #include "place.h"
 #include "notes_host.h"
 #include "store_keeper.h"
+#include "topics_host.h"
 
 namespace versana {
 
@@ -55,6 +56,7 @@ class TNotesPage;
 class TPageHistories;
 class TParallelView;
 class TSplitterBar;
+class TTopics;
 
 constexpr int kMaxPages = 20;
 
@@ -73,7 +75,8 @@ class TMainForm : public QMainWindow,
                   private TBookmarksHost,
                   private TParallelViewHost,
                   private TNotesPageHost,
-                  private TNotesHost {
+                  private TNotesHost,
+                  private TTopicsHost {
   Q_OBJECT
 
  public:
@@ -452,6 +455,20 @@ class TMainForm : public QMainWindow,
   void ApplyNotesPageLanguage(const std::string& oldCaption);
   const TStudyNotes& StudyNotes() const override;
   bool NotesPageWait() const override { return Busy; }
+  // The topics and their pages; the window's side is in topic_commands.cpp.
+  TTopics* topics_ = nullptr;
+  void BuildTopics();
+  void OpenTopic(std::size_t topic);
+  // The current page lists the verses of the topic `name` (1251) as a
+  // results page; false, the page as it was, when there is no such topic
+  // or none of its verses is in the module (said to the reader).
+  bool ShowTopicPage(const std::string& name);
+  // "#name" typed in the address line: that topic, or the list narrowed
+  // to the name when no topic bears it.
+  void AddressTopic(const std::string& typed);
+  void AddTopicsToContextMenu(QMenu* menu, const QPoint& pos);
+  bool TopicsWait() const override { return Busy; }
+  const std::string& TopicsFolder() const override { return ProgramFolder; }
 };
 
 // The main window, while one exists.

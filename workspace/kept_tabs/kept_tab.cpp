@@ -88,7 +88,7 @@ bool TKeptTab::operator==(const TKeptTab& other) const {
          CaretLine == other.CaretLine && CaretColumn == other.CaretColumn &&
          UseDesiredFont == other.UseDesiredFont && Search == other.Search &&
          TextFile == other.TextFile && Caption == other.Caption && Address == other.Address &&
-         ParallelModuleFile == other.ParallelModuleFile;
+         ParallelModuleFile == other.ParallelModuleFile && TopicName == other.TopicName;
 }
 
 TKeptTab::Kind KeptTabKindOf(std::uint8_t mode) {
@@ -109,6 +109,7 @@ TKeptTab::Kind KeptTabKindOf(std::uint8_t mode) {
 std::uint8_t PageModeOf(TKeptTab::Kind kind) {
   switch (kind) {
     case TKeptTab::Results:
+    case TKeptTab::Topic:
       return pmSearchResults;
     case TKeptTab::CrossRefs:
       return pmCrossRefs;
@@ -134,6 +135,10 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   tab.CaretLine = page.CaretLine;
   tab.CaretColumn = page.CaretColumn;
   tab.UseDesiredFont = page.UseDesiredFont;
+  if (tab.What == TKeptTab::Results && !page.Topic.empty()) {
+    tab.What = TKeptTab::Topic;
+    tab.TopicName = page.Topic;
+  }
   if (tab.What == TKeptTab::Results) tab.Search = page.Search;
   if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
   tab.Address = tab.What == TKeptTab::Notes ? page.NotesFilter : page.Address;
@@ -166,16 +171,24 @@ std::string EncodeKeptTab(const TKeptTab& tab) {
     if (!line.empty()) line += kSeparator;
     line += field;
   }
+  // Only a topic's page has one field more: the lines of every other tab
+  // stay as earlier runs wrote and read them.
+  if (tab.What == TKeptTab::Topic) line += kSeparator + Escaped(tab.TopicName);
   return line;
 }
 
 bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   const std::vector<std::string> fields = Split(line, kSeparator);
-  if (fields.size() != kFieldCount || fields[0] != kFormat) return false;
+  if (fields.size() < kFieldCount || fields[0] != kFormat) return false;
   tab = TKeptTab();
   int what = 0;
-  if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Notes, what)) return false;
+  if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Topic, what)) return false;
   tab.What = static_cast<TKeptTab::Kind>(what);
+  const std::size_t fieldCount = kFieldCount + (tab.What == TKeptTab::Topic ? 1 : 0);
+  if (fields.size() != fieldCount) return false;
+  if (tab.What == TKeptTab::Topic &&
+      (!Unescaped(fields[kFieldCount], tab.TopicName) || tab.TopicName.empty()))
+    return false;
   if (!Unescaped(fields[2], tab.ModuleFile)) return false;
   if (!Number(fields[3], -1, kMaxBooks, tab.Book) || !Number(fields[4], 0, 10000, tab.Chapter) ||
       !Number(fields[5], 0, kWholeChapter, tab.FromVerse) ||

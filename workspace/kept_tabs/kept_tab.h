@@ -16,7 +16,9 @@ namespace versana {
 struct TKeptTab {
   // What the tab showed; a tab that showed nothing yet (a new page's notice)
   // is kept as `Empty`.
-  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text, Notes };
+  // A topic's results page is kept by its topic, whose verses are listed
+  // again.
+  enum Kind : std::uint8_t { Empty, Passage, Results, CrossRefs, Text, Notes, Topic };
   Kind What = Empty;
   std::string ModuleFile;
   int Book = 1;
@@ -35,6 +37,8 @@ struct TKeptTab {
   std::string Address;
   // The module shown beside a passage page's own; empty: none.
   std::string ParallelModuleFile;
+  // The topic of a topic's page (1251).
+  std::string TopicName;
 
   bool operator==(const TKeptTab& other) const;
 };

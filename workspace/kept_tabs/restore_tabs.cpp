@@ -122,6 +122,14 @@ void TMainForm::RestorePendingTab() {
     ShowPageContent(pmNotes, false);
     return;
   }
+  if (tab.What == TKeptTab::Topic) {
+    page.Book = tab.Book;
+    page.Chapter = tab.Chapter;
+    page.Text.clear();
+    // A topic gone from the file, or the file unreadable, was said.
+    if (!ShowTopicPage(tab.TopicName)) showNotice();
+    return;
+  }
   if (tab.What == TKeptTab::Results) {
     TPageSearch search;
     search.Settings = tab.Search;

@@ -121,7 +121,7 @@ TNotesLayer::TNotesLayer(TNotesHost& host, const TNotesPlaces& places, QWidget* 
   connect(clear, &QAction::triggered, this, [this] { HighlightClick(0); });
 
   for (TColorMemo* memo : {mainMemo_, parallel_->SecondText()}) {
-    connect(memo, &TColorMemo::ContextMenuShown, this, &TNotesLayer::AddToContextMenu);
+    connect(memo, &TColorMemo::ContextMenuOpening, this, &TNotesLayer::AddToContextMenu);
     connect(memo, &TColorMemo::LineMarkClicked, this,
             [this, memo](int line) { MarkClicked(memo, line); });
   }

@@ -1,5 +1,5 @@
 // The address line: a typed reference opens its passage, a text beginning
-// with "?" searches.
+// with "?" searches, one with "#" opens a topic.
 #include "jump_recorder.h"
 #include "main_form.h"
 #include "message_box.h"
@@ -17,6 +17,10 @@ void TMainForm::AddressEditDblClick() {
   const std::string typed = Trim(FromQt(AddressEdit->text(), ModuleTextPage()));
   if (!typed.empty() && typed[0] == '?') {
     QuickSearch(typed.substr(1));
+    return;
+  }
+  if (!typed.empty() && typed[0] == '#') {
+    AddressTopic(FromQt(ToQt(typed.substr(1), ModuleTextPage())));
     return;
   }
   ParsedReference reference;

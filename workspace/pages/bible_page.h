@@ -68,6 +68,9 @@ class TBiblePage {
   // (a NotesShown).
   std::string NotesFilter;
   std::uint8_t NotesKinds = 0;
+  // The topic (1251) whose verses a results page lists; empty for a
+  // search's results.
+  std::string Topic;
 };
 
 // The text of a newly opened page in the interface's language (1251, CR

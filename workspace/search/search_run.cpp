@@ -133,6 +133,7 @@ void TMainForm::SearchPage(TPageSearch search) {
   page.ResultLines.clear();
   page.FoundVerses.clear();
   page.Search.Words.clear();
+  page.Topic.clear();
   const std::string addressBefore = page.Address;
   page.Address = search.Address;
   ShowPageContent(pmSearchResults, false);

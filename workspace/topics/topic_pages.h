@@ -1,0 +1,33 @@
+// What a topic shows on a results page and which verse a line of a passage
+// page is: plain functions the window and the topics component share, so
+// that tests decide them without a window.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "bible.h"
+#include "crossref.h"
+#include "topics.h"
+
+namespace versana {
+
+// The verses of a topic as `bible` holds them: each place's verses (a
+// range gives one entry per verse) in the topic's order, a verse named
+// twice listed once. A place whose book or chapter the module lacks is
+// left out and counted in `LeftOut`.
+struct TTopicVerses {
+  std::vector<VerseCode> Verses;
+  std::size_t LeftOut = 0;
+};
+TTopicVerses TopicVerses(const TBible& bible, const std::vector<TTopicPlace>& places);
+
+// The verse shown on line `line` (0-based) of a passage page's text
+// (1251, CR LF; the verses from `fromVerse` on, each followed by
+// `paragraphSkips` empty lines, then the reference line). 0 when the line
+// is the reference line, the empty lines before it or past it, or the
+// text is no passage.
+int VerseOfPassageLine(const std::string& pageText, int line, int paragraphSkips, int fromVerse);
+
+}  // namespace versana
