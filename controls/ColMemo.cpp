@@ -193,11 +193,6 @@ class TColorMemo::Requests : public TEditRequests {
 
 TColorMemo::TColorMemo(QWidget* parent)
     : QPlainTextEdit(parent), requests_(std::make_unique<Requests>(*this)) {
-  // The document keeps every setting the edit gave it; only its layout is
-  // one that can leave room between lines (the document deletes Qt's).
-  spaced_layout_ = new TSpacedLayout(document());
-  document()->setDocumentLayout(spaced_layout_);
-  setDocument(document());
   viewport()->setMouseTracking(true);
   underline_font_ = font();
   underline_font_.setUnderline(true);
@@ -345,6 +340,14 @@ void TColorMemo::SetLook(const TPageLook& asked) {
   look_ = look;
   if (column) ApplyPageGeometry();
   if (spacing) {
+    if (spaced_layout_ == nullptr) {
+      // Made when spacing is first asked for: until then the edit keeps
+      // Qt's own layout. The document keeps every setting the edit gave it
+      // and deletes Qt's layout.
+      spaced_layout_ = new TSpacedLayout(document());
+      document()->setDocumentLayout(spaced_layout_);
+      setDocument(document());
+    }
     spaced_layout_->SetSpacing(look_.LineSpacing / 100.0);
     visible_lines_ = 0;
     // The blocks in view take the new room at once, then the scroll range.
@@ -601,7 +604,8 @@ void TColorMemo::MeasureVisibleLines() {
   if (bound <= 0) return;
   const qreal fontLine = QFontMetricsF(font()).lineSpacing();
   if (fontLine <= 0) return;
-  const qreal lineHeight = fontLine + TSpacedLayout::GapOf(spaced_layout_->Spacing(), fontLine);
+  const qreal lineHeight =
+      fontLine + (spaced_layout_ == nullptr ? 0 : TSpacedLayout::GapOf(spaced_layout_->Spacing(), fontLine));
   const qreal room = viewport()->height() - 2 * document()->documentMargin();
   const int fit = room > 0 ? static_cast<int>(room / lineHeight) : 0;
   visible_lines_ = fit > bound ? 0 : fit;
@@ -763,7 +767,7 @@ QRect TColorMemo::DrawnCaretRect() {
 }
 
 void TColorMemo::FillBandGaps() {
-  if (current_first_ < 0 || spaced_layout_->Spacing() == 1.0) return;
+  if (current_first_ < 0 || spaced_layout_ == nullptr || spaced_layout_->Spacing() == 1.0) return;
   // Qt draws the band line by line; with room between the lines it would
   // be striped, so the band's whole height is filled under Qt's paint.
   const QTextBlock first = document()->findBlockByNumber(current_first_);
