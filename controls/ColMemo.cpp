@@ -349,6 +349,8 @@ void TColorMemo::SetLook(const TPageLook& asked) {
       setDocument(document());
     }
     spaced_layout_->SetSpacing(look_.LineSpacing / 100.0);
+    // Block heights change; a new layout starts with none laid out.
+    laid_out_blocks_ = 0;
     visible_lines_ = 0;
     // The blocks in view take the new room at once, then the scroll range.
     LayOutView();
