@@ -10,6 +10,8 @@
 # has a HOME and settings of its own, removed afterwards; the user's are
 # never read. The dark desktop is a KDE colour scheme read by Qt's KDE
 # theme: the reader follows the palette it gives.
+# SHOT_SCALES, SHOT_THEMES and SHOT_LANGUAGES narrow the set (for example
+# SHOT_SCALES=1 SHOT_THEMES=dark SHOT_LANGUAGES=english).
 # Needs Xvfb, openbox, xdotool and ImageMagick's import.
 set -eu
 
@@ -101,8 +103,10 @@ EOF
     write_dark_scheme "$home/config"
     theme_env="XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true"
   fi
-  width=$((1024 * scale / 1)) height=$((700 * scale / 1))
-  [ "$scale" = 2 ] && width=1600 height=1000
+  # Twice the scale in a window of 800 x 500 of its own pixels: the images
+  # stay of a size a page can show.
+  width=1024 height=700
+  if [ "$scale" = 2 ]; then width=1600 height=1000; fi
   # shellcheck disable=SC2086
   env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/config" \
     XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME="$home/data" LANG=C.UTF-8 \
@@ -132,9 +136,11 @@ EOF
   go_to "$window" "John 3"
   # Actions, Parallel reading: the modules in the order listed; web is the
   # one after the window's own kjv.
-  xdotool key --window "$window" alt+a
+  # The menus' underlined letters are the language's own.
+  if [ "$language" = russian ]; then menu=Cyrillic_de item=Cyrillic_er; else menu=a item=l; fi
+  xdotool key --window "$window" "alt+$menu"
   sleep 0.5
-  xdotool key l
+  xdotool key "$item"
   sleep 0.5
   xdotool key Down Down Return
   sleep 1.5
