@@ -17,6 +17,7 @@
 
 #include "caret_keys.h"
 #include "qt1251.h"
+#include "spaced_layout.h"
 #include "text1251.h"
 
 namespace versana {
@@ -328,11 +329,36 @@ void TColorMemo::SetText(std::string text) {
   if (look_.MarkCurrentVerse) FollowCaret(); else ShowCurrentLines();
 }
 
-void TColorMemo::SetLook(const TPageLook& look) {
+void TColorMemo::SetLook(const TPageLook& asked) {
+  TPageLook look = asked;
+  look.ColumnChars = std::clamp(look.ColumnChars, 0, kMaxColumnChars);
+  look.LineSpacing = std::clamp(look.LineSpacing, kMinLineSpacing, kMaxLineSpacing);
+  // The window gives the look at every page shown; the same look again
+  // costs nothing.
+  if (look == look_) return;
   const bool column = look.ColumnChars != look_.ColumnChars;
+  const bool spacing = look.LineSpacing != look_.LineSpacing;
+  // A band the memo followed the caret with goes with the marking.
+  if (look_.MarkCurrentVerse && !look.MarkCurrentVerse) current_first_ = current_last_ = -1;
   look_ = look;
-  look_.ColumnChars = std::clamp(look_.ColumnChars, 0, kMaxColumnChars);
   if (column) ApplyPageGeometry();
+  if (spacing) {
+    if (spaced_layout_ == nullptr) {
+      // Made when spacing is first asked for: until then the edit keeps
+      // Qt's own layout. The document keeps every setting the edit gave it
+      // and deletes Qt's layout.
+      spaced_layout_ = new TSpacedLayout(document());
+      document()->setDocumentLayout(spaced_layout_);
+      setDocument(document());
+    }
+    spaced_layout_->SetSpacing(look_.LineSpacing / 100.0);
+    // Block heights change; a new layout starts with none laid out.
+    laid_out_blocks_ = 0;
+    visible_lines_ = 0;
+    // The blocks in view take the new room at once, then the scroll range.
+    LayOutView();
+    emit spaced_layout_->documentSizeChanged(spaced_layout_->documentSize());
+  }
   if (look_.MarkCurrentVerse) FollowCaret();
   ShowCurrentLines();
   viewport()->update();
@@ -436,21 +462,29 @@ QColor TColorMemo::BackgroundAt(int blockNumber) const {
 
 void TColorMemo::DrawVerseNumbers(QPainter& painter) {
   if (!look_.VerseNumbersApart) return;
+  EnsureCaches();
+  if (number_texts_.isEmpty()) {
+    number_font_ = font();
+    if (number_font_.pixelSize() > 0)
+      number_font_.setPixelSize(std::max(1, number_font_.pixelSize() * 3 / 4));
+    else
+      number_font_.setPointSizeF(number_font_.pointSizeF() * 0.75);
+    const QFontMetricsF metrics(number_font_);
+    number_baseline_ = metrics.ascent() + std::max<qreal>(0, metrics.leading());
+  }
   const QTextCursor cursor = textCursor();
-  QFont small = font();
-  if (small.pixelSize() > 0)
-    small.setPixelSize(std::max(1, small.pixelSize() * 3 / 4));
-  else
-    small.setPointSizeF(small.pointSizeF() * 0.75);
   const QColor color = Resolve(look_.VerseNumberColor);
   const qreal bottom = viewport()->height();
   const QPointF offset = contentOffset();
+  painter.setFont(number_font_);
+  painter.setPen(color);
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
     const QRectF box = blockBoundingGeometry(block).translated(offset);
     if (box.top() > bottom) break;
     const QTextLayout* layout = block.layout();
     if (layout->lineCount() == 0) continue;
-    const int n = VerseNumberLength(block.text());
+    const QStringView text(qtext_.constData() + block.position(), block.length() - 1);
+    const int n = VerseNumberLength(text);
     if (n == 0) continue;
     // A selected number keeps Qt's selection drawing.
     if (cursor.hasSelection() && cursor.selectionStart() < block.position() + n &&
@@ -461,10 +495,19 @@ void TColorMemo::DrawVerseNumbers(QPainter& painter) {
     const QRectF rect(box.left() + line.cursorToX(0), box.top() + line.y(),
                       line.cursorToX(n) - line.cursorToX(0), line.height());
     painter.fillRect(rect, BackgroundAt(block.blockNumber()));
-    painter.setFont(small);
-    painter.setPen(color);
-    painter.drawText(QPointF(rect.left(), box.top() + line.y() + line.ascent()),
-                     block.text().left(n));
+    const QString number = text.left(n).toString();
+    auto shaped = number_texts_.find(number);
+    if (shaped == number_texts_.end()) {
+      // Far more distinct numbers than a page shows: a text of its own kind.
+      if (number_texts_.size() > 2000) number_texts_.clear();
+      QStaticText prepared(number);
+      prepared.setTextFormat(Qt::PlainText);
+      prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+      prepared.prepare(QTransform(), number_font_);
+      shaped = number_texts_.insert(number, prepared);
+    }
+    painter.drawStaticText(QPointF(rect.left(), box.top() + line.y() + line.ascent() - number_baseline_),
+                           *shaped);
   }
   painter.setFont(font());
 }
@@ -497,6 +540,12 @@ void TColorMemo::SetColorLimMax(int value) { core_.SetColorLimMax(value); }
 TDrawEvent& TColorMemo::OnDraw() { return core_.OnDraw; }
 const TKeyDescrList& TColorMemo::Runs() const { return core_.KeyList(); }
 int TColorMemo::RunCount() const { return core_.RunCount(); }
+
+QColor TColorMemo::DrawnColor(const TKeyDescr& run) const {
+  if (run.IsKeyword && look_.FoundFollowsPage && run.Color == kDefaultFoundColor)
+    return Resolve(PageRoleColor(TPageRole::Found));
+  return Resolve(run.Color);
+}
 
 bool TColorMemo::IsDarkPage() const {
   const QColor base = palette().color(QPalette::Base);
@@ -560,8 +609,10 @@ void TColorMemo::MeasureVisibleLines() {
   const int fontHeight = QFontInfo(font()).pixelSize();
   const int bound = fontHeight > 0 ? height() / fontHeight : 0;
   if (bound <= 0) return;
-  const qreal lineHeight = QFontMetricsF(font()).lineSpacing();
-  if (lineHeight <= 0) return;
+  const qreal fontLine = QFontMetricsF(font()).lineSpacing();
+  if (fontLine <= 0) return;
+  const qreal lineHeight =
+      fontLine + (spaced_layout_ == nullptr ? 0 : TSpacedLayout::GapOf(spaced_layout_->Spacing(), fontLine));
   const qreal room = viewport()->height() - 2 * document()->documentMargin();
   const int fit = room > 0 ? static_cast<int>(room / lineHeight) : 0;
   visible_lines_ = fit > bound ? 0 : fit;
@@ -676,7 +727,7 @@ void TColorMemo::DrawSegment(QPainter& painter, int start, int end, const TKeyDe
   const qreal x2 = box.left() + line.cursorToX(to);
   const qreal top = box.top() + line.y();
   const QRectF rect(x1, top, x2 - x1, line.height());
-  const QColor color = Resolve(run.Color);
+  const QColor color = DrawnColor(run);
   painter.setPen(color);
 
   if (oneLine && run.IsKeyword && OnDrawKey) {
@@ -722,7 +773,25 @@ QRect TColorMemo::DrawnCaretRect() {
       .toAlignedRect();
 }
 
+void TColorMemo::FillBandGaps() {
+  if (current_first_ < 0 || spaced_layout_ == nullptr || spaced_layout_->Spacing() == 1.0) return;
+  // Qt draws the band line by line; with room between the lines it would
+  // be striped, so the band's whole height is filled under Qt's paint.
+  const QTextBlock first = document()->findBlockByNumber(current_first_);
+  if (!first.isValid()) return;
+  QTextBlock last = document()->findBlockByNumber(current_last_);
+  if (!last.isValid()) last = document()->lastBlock();
+  const QPointF offset = contentOffset();
+  const qreal top = blockBoundingGeometry(first).translated(offset).top();
+  const qreal bottom = blockBoundingGeometry(last).translated(offset).bottom();
+  if (bottom < 0 || top > viewport()->height()) return;
+  QPainter painter(viewport());
+  painter.fillRect(QRectF(0, top, viewport()->width(), bottom - top),
+                   Resolve(PageRoleColor(TPageRole::CurrentVerse)));
+}
+
 void TColorMemo::paintEvent(QPaintEvent* event) {
+  FillBandGaps();
   QPlainTextEdit::paintEvent(event);
   QPainter painter(viewport());
   struct Binding {
@@ -759,6 +828,7 @@ void TColorMemo::LayOutView() {
 void TColorMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    number_texts_.clear();
     laid_out_blocks_ = 0;
     visible_lines_ = 0;
     if (look_.ColumnChars > 0 || heading_ != nullptr) ApplyPageGeometry();

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPlainTextEdit>
+#include <QStaticText>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,6 +28,8 @@ class QMenu;
 class QPainter;
 
 namespace versana {
+
+class TSpacedLayout;
 
 class TColorMemo : public QPlainTextEdit {
   Q_OBJECT
@@ -107,6 +111,8 @@ class TColorMemo : public QPlainTextEdit {
   // The runs the last PaintColored worked out: records 0 to RunCount() - 1.
   const TKeyDescrList& Runs() const;
   int RunCount() const;
+  // The colour `run` is drawn in: its own, resolved for this page.
+  QColor DrawnColor(const TKeyDescr& run) const;
 
   // Called instead of drawing a keyword run on one line; the canvas pen is
   // already the run's colour; `rect` spans the run's text and one line.
@@ -242,6 +248,8 @@ class TColorMemo : public QPlainTextEdit {
   // current verse, the page's otherwise.
   QColor BackgroundAt(int blockNumber) const;
   void ShowCurrentLines();
+  // Under Qt's paint: the band between spaced lines.
+  void FillBandGaps();
   void FollowCaret();
   // Margins of the column and the heading.
   void ApplyPageGeometry();
@@ -270,6 +278,12 @@ class TColorMemo : public QPlainTextEdit {
   int current_last_ = -1;
   class HeadingBar;
   HeadingBar* heading_ = nullptr;
+  TSpacedLayout* spaced_layout_ = nullptr;  // the document's, deleted with it
+  // Verse numbers in their small font, each shaped once per font rather
+  // than at every paint; emptied when the font changes.
+  QFont number_font_;
+  qreal number_baseline_ = 0;  // from a number's top to its baseline
+  QHash<QString, QStaticText> number_texts_;
 
   // Caches of the document, rebuilt when it changes.
   mutable bool text_dirty_ = true;

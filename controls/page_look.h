@@ -9,6 +9,10 @@ namespace versana {
 
 // The widest reading column that may be asked for, in characters.
 constexpr int kMaxColumnChars = 500;
+// Line spacing, in hundredths of a line's height from one line's top to the
+// next.
+constexpr int kMinLineSpacing = 100;
+constexpr int kMaxLineSpacing = 200;
 
 struct TPageLook {
   // Verse numbers at the start of lines drawn smaller, in their own colour.
@@ -18,11 +22,19 @@ struct TPageLook {
   bool MarkCurrentVerse = false;
   // Largest line length in characters; 0: the whole width.
   int ColumnChars = 0;
+  // kMinLineSpacing to kMaxLineSpacing; lines, positions and wrapping stay
+  // as they are at any spacing.
+  int LineSpacing = kMinLineSpacing;
+  // The page follows the desktop: words of the default found-words colour
+  // (which the rules keep) are drawn in the page table's found colour for
+  // the page's darkness, which reads on it.
+  bool FoundFollowsPage = false;
 
   bool operator==(const TPageLook& other) const {
     return VerseNumbersApart == other.VerseNumbersApart &&
            VerseNumberColor == other.VerseNumberColor && MarkCurrentVerse == other.MarkCurrentVerse &&
-           ColumnChars == other.ColumnChars;
+           ColumnChars == other.ColumnChars && LineSpacing == other.LineSpacing &&
+           FoundFollowsPage == other.FoundFollowsPage;
   }
   bool operator!=(const TPageLook& other) const { return !(*this == other); }
 };

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Message.h"
 #include "dialog_buttons.h"
@@ -22,7 +24,11 @@ namespace {
 
 constexpr int kClientWidth = 483;
 constexpr int kClientHeight = 416;
-constexpr int kPagesHeight = 360;
+// What a window manager adds above and below a dialog: its title bar and
+// frame, which the dialog's own height leaves out.
+constexpr int kFrameRoom = 40;
+// The tabs and the buttons with a few rows of settings between them.
+constexpr int kLeastHeight = 200;
 
 QLabel* ClickableLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(name, parent);
@@ -49,37 +55,61 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->setMinimumSize(kClientWidth, kPagesHeight);
+  PageControl1->setMinimumWidth(kClientWidth);
   FontColorTabSheet = new QWidget;
   FontColorTabSheet->setObjectName("FontColorTabSheet");
   PageControl1->addTab(FontColorTabSheet, "FontColorTabSheet");
-  FontLabel = ClickableLabel("FontLabel", FontColorTabSheet);
-  TextColorLabel = ClickableLabel("TextColorLabel", FontColorTabSheet);
-  BGColorLabel = ClickableLabel("BGColorLabel", FontColorTabSheet);
-  SelColorLabel = ClickableLabel("SelColorLabel", FontColorTabSheet);
-  VerseNumColorLabel = ClickableLabel("VerseNumColorLabel", FontColorTabSheet);
-  VerseNumSample = new QLabel(QStringLiteral(" 1  2  3 "), FontColorTabSheet);
+  // The settings scroll on a screen too low for them all (a large scale).
+  FontColorScroll = new QScrollArea(FontColorTabSheet);
+  FontColorScroll->setObjectName("FontColorScroll");
+  FontColorScroll->setFrameShape(QFrame::NoFrame);
+  FontColorScroll->setWidgetResizable(true);
+  FontColorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* sheetLayout = new QVBoxLayout(FontColorTabSheet);
+  sheetLayout->setContentsMargins(0, 0, 0, 0);
+  sheetLayout->addWidget(FontColorScroll);
+  QWidget* sheet = new QWidget;
+  sheet->setObjectName("FontColorSettings");
+  sheet->setAutoFillBackground(false);
+  FontColorScroll->setWidget(sheet);
+  FontColorScroll->viewport()->setAutoFillBackground(false);
+  FontLabel = ClickableLabel("FontLabel", sheet);
+  TextColorLabel = ClickableLabel("TextColorLabel", sheet);
+  BGColorLabel = ClickableLabel("BGColorLabel", sheet);
+  SelColorLabel = ClickableLabel("SelColorLabel", sheet);
+  VerseNumColorLabel = ClickableLabel("VerseNumColorLabel", sheet);
+  VerseNumSample = new QLabel(QStringLiteral(" 1  2  3 "), sheet);
   VerseNumSample->setObjectName("VerseNumSample");
   VerseNumSample->setAutoFillBackground(true);
-  DesktopColorsRadio = new QRadioButton("DesktopColorsRadio", FontColorTabSheet);
+  DesktopColorsRadio = new QRadioButton("DesktopColorsRadio", sheet);
   DesktopColorsRadio->setObjectName("DesktopColorsRadio");
-  OwnColorsRadio = new QRadioButton("OwnColorsRadio", FontColorTabSheet);
+  OwnColorsRadio = new QRadioButton("OwnColorsRadio", sheet);
   OwnColorsRadio->setObjectName("OwnColorsRadio");
-  ColumnLabel = new QLabel("ColumnLabel", FontColorTabSheet);
+  ColumnLabel = new QLabel("ColumnLabel", sheet);
   ColumnLabel->setObjectName("ColumnLabel");
-  ColumnSpin = new QSpinBox(FontColorTabSheet);
+  ColumnSpin = new QSpinBox(sheet);
   ColumnSpin->setObjectName("ColumnSpin");
   ColumnSpin->setRange(0, kMaxColumnChars);
   ColumnSpin->setSingleStep(5);
   auto* pageRow = new QHBoxLayout;
   pageRow->addWidget(ColumnLabel);
   pageRow->addWidget(ColumnSpin);
+  LineSpacingLabel = new QLabel("LineSpacingLabel", sheet);
+  LineSpacingLabel->setObjectName("LineSpacingLabel");
+  LineSpacingSpin = new QDoubleSpinBox(sheet);
+  LineSpacingSpin->setObjectName("LineSpacingSpin");
+  LineSpacingSpin->setRange(kMinLineSpacing / 100.0, kMaxLineSpacing / 100.0);
+  LineSpacingSpin->setDecimals(1);
+  LineSpacingSpin->setSingleStep(0.1);
+  pageRow->addSpacing(12);
+  pageRow->addWidget(LineSpacingLabel);
+  pageRow->addWidget(LineSpacingSpin);
   pageRow->addStretch();
   auto* colorChoice = new QHBoxLayout;
   colorChoice->addWidget(DesktopColorsRadio);
   colorChoice->addWidget(OwnColorsRadio);
   colorChoice->addStretch();
-  GroupBox1 = new QGroupBox(FontColorTabSheet);
+  GroupBox1 = new QGroupBox(sheet);
   GroupBox1->setObjectName("GroupBox1");
   DesiredFontCheckBox = new QCheckBox("DesiredFontCheckBox", GroupBox1);
   DesiredFontCheckBox->setObjectName("DesiredFontCheckBox");
@@ -91,7 +121,7 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   checks->addWidget(DesiredFontCheckBox);
   checks->addWidget(RememberPlaceCheckBox);
   checks->addWidget(SearchBoxCheckBox);
-  auto* fontPage = new QVBoxLayout(FontColorTabSheet);
+  auto* fontPage = new QVBoxLayout(sheet);
   fontPage->setContentsMargins(16, 12, 16, 8);
   fontPage->setSpacing(10);
   fontPage->addWidget(FontLabel);
@@ -171,6 +201,7 @@ void TConfigForm::FormShow() {
     ColumnSpin->setMinimumWidth(probe.sizeHint().width());
   }
   ColumnSpin->setValue(Values.ColumnChars);
+  LineSpacingSpin->setValue(Values.LineSpacing / 100.0);
   ShowColorChoice(!FollowsDesktop(NewChoice()));
   CMemo->setFont(Values.MemoFont);
   RefreshPreview();
@@ -188,6 +219,9 @@ void TConfigForm::RefreshPreview() {
   rules.EndUpdate();
   CMemo->SetTextColor(NewTextColor);
   CMemo->SetBackgroundColor(NewBGColor);
+  TPageLook look = CMemo->Look();
+  look.FoundFollowsPage = FollowsDesktop(NewChoice());
+  CMemo->SetLook(look);
   // Verse numbers as the page draws them: smaller, on the page's colour.
   QPalette sample = VerseNumSample->palette();
   sample.setColor(QPalette::Window, CMemo->palette().color(QPalette::Base));
@@ -254,6 +288,7 @@ void TConfigForm::OKButtonClick() {
   Values.TextSelColor = NewSelColor;
   Values.VerseNumberColor = NewVerseNumberColor;
   Values.ColumnChars = ColumnSpin->value();
+  Values.LineSpacing = static_cast<int>(std::lround(LineSpacingSpin->value() * 100));
   Values.AlwaysUseDesiredFont = DesiredFontCheckBox->isChecked();
   Values.RememberLastPlace = RememberPlaceCheckBox->isChecked();
   Values.SearchEndBox = SearchBoxCheckBox->isChecked();
@@ -276,8 +311,26 @@ bool TConfigForm::FormKeyPress(int key) {
   }
 }
 
+void TConfigForm::FitToScreen() {
+  // First as tall as every setting needs, then no taller than the screen.
+  QWidget* sheet = FontColorScroll->widget();
+  FontColorScroll->setMinimumHeight(sheet->minimumSizeHint().height());
+  FitToTexts(this, QSize(kClientWidth, kClientHeight));
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect room = shown->availableGeometry();
+  if (height() + kFrameRoom > room.height()) {
+    FontColorScroll->setMinimumHeight(0);
+    setFixedSize(width(), std::max(room.height() - kFrameRoom, kLeastHeight));
+  }
+  // A dialog reaching off the screen is centred on it again, title bar
+  // and all; one the reader moved elsewhere on the screen stays there.
+  if (y() < room.top() || y() + height() + kFrameRoom > room.bottom() + 1)
+    move(x(), room.top() + std::max(0, (room.height() - height() - kFrameRoom) / 2));
+}
+
 void TConfigForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FitToTexts(this, QSize(kClientWidth, kClientHeight));
+  if (!event->spontaneous()) FitToScreen();
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   // The window sees keys and label clicks before its controls do.

@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
@@ -26,6 +28,7 @@ struct TConfigValues {
   TColor TextSelColor = 0x000000FF;
   TColor VerseNumberColor = kDefaultVerseNumberColor;
   int ColumnChars = 0;  // 0: the whole width
+  int LineSpacing = kMinLineSpacing;  // hundredths of a line
   QFont MemoFont;            // the main text's font as it is shown
   std::string MemoFontName;  // 1251; OK sets it to the chosen font's name
   bool AlwaysUseDesiredFont = true;
@@ -78,6 +81,7 @@ class TConfigForm : public QDialog {
 
   QTabWidget* PageControl1;
   QWidget* FontColorTabSheet;
+  QScrollArea* FontColorScroll;  // holds the settings of the page
   QLabel* FontLabel;
   QLabel* TextColorLabel;
   QLabel* BGColorLabel;
@@ -88,6 +92,8 @@ class TConfigForm : public QDialog {
   QRadioButton* OwnColorsRadio;
   QLabel* ColumnLabel;
   QSpinBox* ColumnSpin;  // its lowest value, 0, reads "none"
+  QLabel* LineSpacingLabel;
+  QDoubleSpinBox* LineSpacingSpin;  // 1.0 to 2.0 lines
 
   QGroupBox* GroupBox1;
   QCheckBox* DesiredFontCheckBox;
@@ -104,6 +110,9 @@ class TConfigForm : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The designed size, or as much of it as the screen holds: the settings
+  // scroll then.
+  void FitToScreen();
   void ChooseColorFor(TColor& color);
   bool DefaultChooseFont(QFont& font);
   bool DefaultChooseColor(TColor& color);

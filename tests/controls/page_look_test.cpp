@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,111 @@ TEST_F(PageLookTest, AColumnCentresTheTextAndWrapsItShorter) {
   memo.resize(120, 300);
   QApplication::processEvents();
   EXPECT_EQ(memo.viewport()->x(), memo.frameWidth());
+}
+
+// Where each display line's top is drawn, from the caret's rectangle.
+std::vector<int> LineTops(TColorMemo& memo) {
+  std::vector<int> tops;
+  for (int line = 0; line < memo.LineCount(); ++line) {
+    memo.SetCaretLine(line);
+    tops.push_back(memo.cursorRect().top());
+  }
+  memo.SetSel(0, 0);
+  return tops;
+}
+
+// Line spacing moves the lines apart and nothing else: the same lines, at
+// the same positions, copied alike, each line's top one spaced step below
+// the last, and a click on a line's text reaches that line.
+TEST_F(PageLookTest, LineSpacingMovesLinesApartAndNothingElse) {
+  TColorMemo& memo = Shown(420, 600);
+  memo.SetText(kChapter);
+  const Reading plain = Read(memo);
+  const std::vector<int> packed = LineTops(memo);
+  ASSERT_GT(packed.size(), 5u);
+  const int lineHeight = packed[1] - packed[0];
+  for (const int spacing : {150, 200, 137}) {
+    TPageLook look;
+    look.LineSpacing = spacing;
+    memo.SetLook(look);
+    QApplication::processEvents();
+    EXPECT_EQ(Read(memo), plain) << spacing;
+    EXPECT_EQ(memo.Text(), kChapter) << spacing;
+    const std::vector<int> tops = LineTops(memo);
+    ASSERT_EQ(tops.size(), packed.size()) << spacing;
+    const int step = static_cast<int>(std::lround(lineHeight * spacing / 100.0));
+    for (std::size_t line = 1; line < tops.size(); ++line)
+      EXPECT_NEAR(tops[line] - tops[line - 1], step, 1) << spacing << " line " << line;
+    for (int line = 0; line < static_cast<int>(tops.size()); ++line) {
+      QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(3, tops[static_cast<std::size_t>(line)] + lineHeight / 2));
+      EXPECT_EQ(memo.GetCaretLine(), line) << spacing;
+    }
+  }
+  // Back to single spacing: the lines sit where they first were.
+  TPageLook single;
+  memo.SetLook(single);
+  QApplication::processEvents();
+  EXPECT_EQ(LineTops(memo), packed);
+}
+
+// The current verse's band stays one band between spaced lines.
+TEST_F(PageLookTest, TheBandFillsTheRoomBetweenSpacedLines) {
+  TColorMemo& memo = Shown(420, 600);
+  TPageLook look;
+  look.MarkCurrentVerse = true;
+  look.LineSpacing = 200;
+  memo.SetLook(look);
+  memo.SetText(kChapter);
+  memo.SetCurrentLines(0, 0);
+  const std::vector<int> tops = LineTops(memo);
+  memo.SetCurrentLines(0, 0);
+  QApplication::processEvents();
+  // Verse 1 wraps at this width: the room above its second line is in
+  // the verse, the page beyond the text's right end too.
+  ASSERT_GT(memo.document()->firstBlock().layout()->lineCount(), 1);
+  const int gapY = (tops[0] + tops[1]) / 2 + memo.fontMetrics().height() / 2 + 1;
+  ASSERT_LT(gapY, tops[1]);
+  const QImage page = memo.viewport()->grab().toImage();
+  const QColor band = memo.extraSelections()[0].format.background().color();
+  EXPECT_EQ(page.pixelColor(memo.viewport()->width() - 3, gapY), band);
+}
+
+// Found words under "as the desktop" read on a light and on a dark page;
+// a colour of the reader's own is drawn as it is.
+TEST_F(PageLookTest, FoundWordsFollowThePageOnlyInTheDefaultColour) {
+  TColorMemo& memo = Shown();
+  const TColor green = RGBColor(0, 128, 0);
+  const struct {
+    bool follows;
+    TColor page;
+    TColor run;
+    bool keyword;
+    TColor drawn;
+  } cases[] = {
+      {true, RGBColor(255, 255, 255), kDefaultFoundColor, true, PageColor(TPageRole::Found, false)},
+      {true, RGBColor(36, 36, 36), kDefaultFoundColor, true, PageColor(TPageRole::Found, true)},
+      {true, RGBColor(20, 20, 60), kDefaultFoundColor, true, PageColor(TPageRole::Found, true)},
+      {false, RGBColor(255, 255, 255), kDefaultFoundColor, true, kDefaultFoundColor},
+      {true, RGBColor(255, 255, 255), green, true, green},
+      {true, RGBColor(255, 255, 255), kDefaultFoundColor, false, kDefaultFoundColor},
+  };
+  for (const auto& c : cases) {
+    TPageLook look;
+    look.FoundFollowsPage = c.follows;
+    memo.SetLook(look);
+    memo.SetBackgroundColor(c.page);
+    TKeyDescr run;
+    run.Color = c.run;
+    run.IsKeyword = c.keyword;
+    const QColor drawn = memo.DrawnColor(run);
+    const TColor rgb = RGBColor(static_cast<unsigned>(drawn.red()), static_cast<unsigned>(drawn.green()),
+                                static_cast<unsigned>(drawn.blue()));
+    EXPECT_EQ(rgb, c.drawn) << c.follows << std::hex << " page " << c.page << " run " << c.run;
+    if (c.follows && c.run == kDefaultFoundColor && c.keyword) {
+      EXPECT_GE(ContrastRatio(rgb, c.page), 4.5) << std::hex << c.page;
+    }
+  }
 }
 
 TEST_F(PageLookTest, CtrlWheelAsksTheOwnerToSizeTheFont) {

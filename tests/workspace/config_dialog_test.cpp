@@ -182,15 +182,22 @@ TEST_F(ConfigDialogTest, OKHandsTheChoicesToTheMainWindow) {
 // which it is, and "as the desktop" puts the colours back.
 TEST_F(ConfigDialogTest, ColoursFollowTheDesktopUntilOneIsChosen) {
   colors_ = {kGreen};
+  // Found words keep their stored colour in the rule and are drawn in the
+  // page's own while the page follows the desktop.
+  EXPECT_TRUE(form_->MainMemo->Look().FoundFollowsPage);
   WhileOpen([](TConfigForm& dialog) {
     EXPECT_TRUE(dialog.DesktopColorsRadio->isChecked());
+    EXPECT_TRUE(dialog.CMemo->Look().FoundFollowsPage);
     dialog.VerseNumColorLabelClick();
     EXPECT_EQ(dialog.NewVerseNumberColor, kGreen);
     EXPECT_TRUE(dialog.OwnColorsRadio->isChecked());
+    EXPECT_FALSE(dialog.CMemo->Look().FoundFollowsPage);
     dialog.OKButton->click();
   });
   EXPECT_EQ(form_->PageLook.VerseNumberColor, kGreen);
   EXPECT_EQ(form_->MainMemo->Look().VerseNumberColor, kGreen);
+  EXPECT_FALSE(form_->MainMemo->Look().FoundFollowsPage);
+  EXPECT_FALSE(form_->findChild<TColorMemo*>("ParallelMemo")->Look().FoundFollowsPage);
   WhileOpen([](TConfigForm& dialog) {
     EXPECT_TRUE(dialog.OwnColorsRadio->isChecked());
     dialog.DesktopColorsRadio->click();
@@ -198,6 +205,7 @@ TEST_F(ConfigDialogTest, ColoursFollowTheDesktopUntilOneIsChosen) {
     dialog.OKButton->click();
   });
   EXPECT_EQ(form_->PageLook.VerseNumberColor, kDefaultVerseNumberColor);
+  EXPECT_TRUE(form_->MainMemo->Look().FoundFollowsPage);
 }
 
 TEST_F(ConfigDialogTest, TheReadingColumnIsOfferedAndTaken) {
@@ -221,6 +229,24 @@ TEST_F(ConfigDialogTest, TheReadingColumnIsOfferedAndTaken) {
     dialog.ColumnSpin->setValue(0);
   });
   EXPECT_EQ(form_->PageLook.ColumnChars, 70);
+}
+
+TEST_F(ConfigDialogTest, TheLineSpacingIsOfferedAndTakenByBothTexts) {
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_EQ(dialog.LineSpacingSpin->value(), 1.0);
+    EXPECT_EQ(dialog.LineSpacingSpin->minimum(), 1.0);
+    EXPECT_EQ(dialog.LineSpacingSpin->maximum(), 2.0);
+    dialog.LineSpacingSpin->setValue(1.4);
+    dialog.OKButton->click();
+  });
+  EXPECT_EQ(form_->PageLook.LineSpacing, 140);
+  EXPECT_EQ(form_->MainMemo->Look().LineSpacing, 140);
+  EXPECT_EQ(form_->findChild<TColorMemo*>("ParallelMemo")->Look().LineSpacing, 140);
+  WhileOpen([](TConfigForm& dialog) {
+    EXPECT_EQ(dialog.LineSpacingSpin->value(), 1.4);
+    dialog.LineSpacingSpin->setValue(2.0);
+  });
+  EXPECT_EQ(form_->PageLook.LineSpacing, 140);
 }
 
 TEST_F(ConfigDialogTest, TheSearchBoxSettingIsOfferedTakenAndKept) {

@@ -272,6 +272,14 @@ TEST_F(SettingsTest, NumbersOutOfRangeAreBroughtIntoRange) {
          EXPECT_EQ(f.MainMemo->Look().ColumnChars, 72);
          EXPECT_EQ(f.findChild<TColorMemo*>("ParallelMemo")->Look().VerseNumberColor, 0x00008000u);
        }},
+      {{{"LineSpacing", 99}}, [](TMainForm& f) { EXPECT_EQ(f.PageLook.LineSpacing, 100); }},
+      {{{"LineSpacing", 201}}, [](TMainForm& f) { EXPECT_EQ(f.PageLook.LineSpacing, 100); }},
+      {{{"LineSpacing", 150}},
+       [](TMainForm& f) {
+         EXPECT_EQ(f.PageLook.LineSpacing, 150);
+         EXPECT_EQ(f.MainMemo->Look().LineSpacing, 150);
+         EXPECT_EQ(f.findChild<TColorMemo*>("ParallelMemo")->Look().LineSpacing, 150);
+       }},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -327,6 +335,7 @@ TEST_F(SettingsTest, ARunEndingMaximizedLosesNothing) {
   form_->TextSelColor = 0x00008000;
   form_->PageLook.VerseNumberColor = 0x00336699;
   form_->PageLook.ColumnChars = 64;
+  form_->PageLook.LineSpacing = 130;
   form_->RememberLastPlace = true;
   form_->ShowPassage(2, 2, 1, kWholeChapter);
   form_->close();
@@ -342,6 +351,7 @@ TEST_F(SettingsTest, ARunEndingMaximizedLosesNothing) {
     EXPECT_EQ(form_->TextSelColor, 0x00008000u);
     EXPECT_EQ(form_->PageLook.VerseNumberColor, 0x00336699u);
     EXPECT_EQ(form_->PageLook.ColumnChars, 64);
+    EXPECT_EQ(form_->PageLook.LineSpacing, 130);
     EXPECT_TRUE(form_->RememberLastPlace);
     EXPECT_EQ(form_->Page().Book, 2);
     EXPECT_EQ(form_->Page().Chapter, 2);

@@ -101,6 +101,27 @@ TEST_F(TextPagesTest, HelpGoesToTheOpenTextPageOrANewOne) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
+// A text page has no verses: no band of a verse being read, no number
+// drawn apart; a passage shown after it has both again.
+TEST_F(TextPagesTest, ATextPageIsDrawnWithoutVerses) {
+  WriteFile(Folder() + "readme.txt", Cp("1 Помощь\r\n2 Ещё\r\n"));
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  EXPECT_EQ(form_->MainMemo->CurrentFirstLine(), 0);
+  for (const bool newPage : {false, true}) {
+    if (newPage) form_->AddWindowButtonClick();
+    form_->HelpButtonClick();
+    ASSERT_EQ(form_->Page().Mode, pmTextFile);
+    EXPECT_EQ(form_->MainMemo->CurrentFirstLine(), -1) << newPage;
+    EXPECT_TRUE(form_->MainMemo->extraSelections().isEmpty()) << newPage;
+    EXPECT_FALSE(form_->MainMemo->Look().VerseNumbersApart) << newPage;
+    form_->MainMemo->SetCaretLine(1);
+    EXPECT_EQ(form_->MainMemo->CurrentFirstLine(), -1) << newPage;
+    form_->ShowPassage(1, 1, 1, kWholeChapter);
+    EXPECT_EQ(form_->MainMemo->CurrentFirstLine(), 0) << newPage;
+    EXPECT_TRUE(form_->MainMemo->Look().VerseNumbersApart) << newPage;
+  }
+}
+
 TEST_F(TextPagesTest, WithTwentyPagesTheHelpReplacesTheCurrentPage) {
   form_->ShowPassage(1, 1, 1, kWholeChapter);
   for (int i = 1; i < kMaxPages; ++i) form_->AddWindowButtonClick();

@@ -4,6 +4,19 @@
 #include "parallel_view.h"
 
 namespace versana {
+namespace {
+
+// The program's own text pages (help, what's new) hold no verses: a line
+// starting with a number is no verse, and there is no verse being read.
+TPageLook LookOfMode(TPageLook look, std::uint8_t mode) {
+  if (mode == pmTextFile) {
+    look.VerseNumbersApart = false;
+    look.MarkCurrentVerse = false;
+  }
+  return look;
+}
+
+}  // namespace
 
 void TMainForm::ConfigButtonClick() {
   if (ConfigForm == nullptr) return;
@@ -13,6 +26,7 @@ void TMainForm::ConfigButtonClick() {
   values.TextSelColor = TextSelColor;
   values.VerseNumberColor = PageLook.VerseNumberColor;
   values.ColumnChars = PageLook.ColumnChars;
+  values.LineSpacing = PageLook.LineSpacing;
   values.MemoFont = MainMemo->font();
   values.MemoFontName = MemoFontName;
   values.AlwaysUseDesiredFont = AlwaysUseDesiredFont;
@@ -29,6 +43,7 @@ void TMainForm::ConfigButtonClick() {
   TextSelColor = values.TextSelColor;
   PageLook.VerseNumberColor = values.VerseNumberColor;
   PageLook.ColumnChars = values.ColumnChars;
+  PageLook.LineSpacing = values.LineSpacing;
   AlwaysUseDesiredFont = values.AlwaysUseDesiredFont;
   RememberLastPlace = values.RememberLastPlace;
   SearchEndBox = values.SearchEndBox;
@@ -39,7 +54,10 @@ void TMainForm::ConfigButtonClick() {
 }
 
 void TMainForm::ApplyPageLook() {
-  MainMemo->SetLook(PageLook);
+  PageLook.FoundFollowsPage = FollowsDesktop(ColorChoice());
+  const std::size_t page = static_cast<std::size_t>(CurrentPage);
+  const std::uint8_t mode = page < Pages.size() && Pages[page] ? Pages[page]->Mode : pmPassage;
+  MainMemo->SetLook(LookOfMode(PageLook, mode));
   if (parallel_ != nullptr) parallel_->SetLook(PageLook);
 }
 

@@ -72,6 +72,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
   // Text files are the program's own, in 1251; the rest is module text.
   const CodePage codePage = ModuleTextPage();
   MainMemo->SetTextCodePage(mode == pmTextFile ? Cp1251Page() : codePage);
+  ApplyPageLook();
   MainMemo->SetText(page.Text);
   ShowPageHeading();
   {

@@ -58,6 +58,7 @@ void TMainForm::LoadSettings() {
   TextBGColor = clWindow;
   PageLook.VerseNumberColor = kDefaultVerseNumberColor;
   PageLook.ColumnChars = 0;
+  PageLook.LineSpacing = kMinLineSpacing;
   AlwaysUseDesiredFont = true;
   RememberLastPlace = false;
   SearchEndBox = true;
@@ -121,6 +122,8 @@ void TMainForm::LoadSettings() {
       PageLook.VerseNumberColor = static_cast<TColor>(value);
     if (store->TryReadInteger("ColumnChars", value) && value >= 0 && value <= kMaxColumnChars)
       PageLook.ColumnChars = value;
+    if (store->TryReadInteger("LineSpacing", value) && value >= kMinLineSpacing && value <= kMaxLineSpacing)
+      PageLook.LineSpacing = value;
 
     // The designed font gives what the store does not.
     QFont collecting = MainMemo->font();
@@ -265,6 +268,7 @@ TStoreKeeper::Values TMainForm::SettingsToKeep() {
   integer("TextSelColor", static_cast<int>(TextSelColor));
   integer("VerseNumberColor", static_cast<int>(PageLook.VerseNumberColor));
   integer("ColumnChars", PageLook.ColumnChars);
+  integer("LineSpacing", PageLook.LineSpacing);
   integer("AlwaysUseDesiredFont", AlwaysUseDesiredFont ? 1 : 0);
   integer("RememberLastPlace", RememberLastPlace ? 1 : 0);
   integer("SearchEndBox", SearchEndBox ? 1 : 0);
