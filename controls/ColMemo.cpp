@@ -774,20 +774,27 @@ QRect TColorMemo::DrawnCaretRect() {
 }
 
 void TColorMemo::FillBandGaps() {
-  if (current_first_ < 0 || spaced_layout_ == nullptr || spaced_layout_->Spacing() == 1.0) return;
-  // Qt draws the band line by line; with room between the lines it would
-  // be striped, so the band's whole height is filled under Qt's paint.
-  const QTextBlock first = document()->findBlockByNumber(current_first_);
-  if (!first.isValid()) return;
-  QTextBlock last = document()->findBlockByNumber(current_last_);
-  if (!last.isValid()) last = document()->lastBlock();
-  const QPointF offset = contentOffset();
-  const qreal top = blockBoundingGeometry(first).translated(offset).top();
-  const qreal bottom = blockBoundingGeometry(last).translated(offset).bottom();
-  if (bottom < 0 || top > viewport()->height()) return;
+  if (spaced_layout_ == nullptr || spaced_layout_->Spacing() == 1.0) return;
+  if (current_first_ < 0 && line_backgrounds_.empty()) return;
+  // Qt draws a band or a highlight line by line; with room between the
+  // lines it would be striped, so each one's whole height is filled under
+  // Qt's paint, in the order Qt draws them: the band, then the highlights.
   QPainter painter(viewport());
-  painter.fillRect(QRectF(0, top, viewport()->width(), bottom - top),
-                   Resolve(PageRoleColor(TPageRole::CurrentVerse)));
+  const QPointF offset = contentOffset();
+  const auto fill = [&](int firstLine, int lastLine, const QColor& color) {
+    const QTextBlock first = document()->findBlockByNumber(firstLine);
+    if (!first.isValid()) return;
+    QTextBlock last = document()->findBlockByNumber(std::max(firstLine, lastLine));
+    if (!last.isValid()) last = document()->lastBlock();
+    const qreal top = blockBoundingGeometry(first).translated(offset).top();
+    const qreal bottom = blockBoundingGeometry(last).translated(offset).bottom();
+    if (bottom < 0 || top > viewport()->height()) return;
+    painter.fillRect(QRectF(0, top, viewport()->width(), bottom - top), color);
+  };
+  if (current_first_ >= 0)
+    fill(current_first_, current_last_, Resolve(PageRoleColor(TPageRole::CurrentVerse)));
+  for (const TLineBackground& range : line_backgrounds_)
+    fill(range.FirstLine, range.LastLine, Resolve(range.Color));
 }
 
 void TColorMemo::paintEvent(QPaintEvent* event) {

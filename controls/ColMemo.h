@@ -248,7 +248,7 @@ class TColorMemo : public QPlainTextEdit {
   // current verse, the page's otherwise.
   QColor BackgroundAt(int blockNumber) const;
   void ShowCurrentLines();
-  // Under Qt's paint: the band between spaced lines.
+  // Under Qt's paint: the band and the highlights between spaced lines.
   void FillBandGaps();
   void FollowCaret();
   // Margins of the column and the heading.
