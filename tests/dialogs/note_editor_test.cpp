@@ -83,9 +83,13 @@ TEST(NoteEditorTest, KeepsDropsAndAsksAsTheReaderChose) {
     EXPECT_EQ(asked > 0, c.asked);
     EXPECT_EQ(!editor.isVisible(), c.closed);
     EXPECT_EQ(kept, c.kept);
-    if (c.closed) EXPECT_EQ(editor.result() == QDialog::Accepted, c.kept.has_value() && c.keepSucceeds);
+    if (c.closed) {
+      EXPECT_EQ(editor.result() == QDialog::Accepted, c.kept.has_value() && c.keepSucceeds);
+    }
     // An editor left open still holds the text (Ctrl+Enter typed no line break).
-    if (!c.closed) EXPECT_EQ(editor.Text(), c.edited ? *c.edited : c.opened);
+    if (!c.closed) {
+      EXPECT_EQ(editor.Text(), c.edited ? *c.edited : c.opened);
+    }
   }
   SetQuestionHook({});
 }

@@ -298,7 +298,9 @@ TEST_F(NotesTest, AFailedSaveIsReportedAndTheNoteStaysInTheEditor) {
     EXPECT_TRUE(editor.isVisible());
     // Mended meanwhile: the next try keeps it.
     std::remove(folder.c_str());
-    if (moved) ASSERT_EQ(std::rename((folder + ".moved").c_str(), folder.c_str()), 0);
+    if (moved) {
+      ASSERT_EQ(std::rename((folder + ".moved").c_str(), folder.c_str()), 0);
+    }
     QTest::keyClick(editor.NoteEdit, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(editor.isVisible());
   });

@@ -56,7 +56,7 @@ void TMainForm::ConfigButtonClick() {
 void TMainForm::ApplyPageLook() {
   PageLook.FoundFollowsPage = FollowsDesktop(ColorChoice());
   const std::size_t page = static_cast<std::size_t>(CurrentPage);
-  const std::uint8_t mode = page < Pages.size() && Pages[page] ? Pages[page]->Mode : pmPassage;
+  const std::uint8_t mode = page < Pages.size() && Pages[page] ? Pages[page]->Mode : std::uint8_t{pmPassage};
   MainMemo->SetLook(LookOfMode(PageLook, mode));
   if (parallel_ != nullptr) parallel_->SetLook(PageLook);
 }
