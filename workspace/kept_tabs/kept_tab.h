@@ -33,6 +33,11 @@ struct TKeptTab {
   std::string Address;   // the address line's text, in the module's code page
   // The module shown beside a passage page's own; empty: none.
   std::string ParallelModuleFile;
+  // The commentary pane of the tab: open or not, and the commentary's
+  // description file (empty: none chosen). Lines kept before the pane
+  // existed lack both and decode with the pane closed.
+  bool CommentaryShown = false;
+  std::string CommentaryFile;
 
   bool operator==(const TKeptTab& other) const;
 };
@@ -69,8 +74,8 @@ struct TKeptStart {
 };
 TKeptStart KeptStartOf(const std::vector<std::string>& lines, int current, std::size_t maxTabs);
 
-// `page` waits for its tab to be opened: its module and mode are the kept
-// tab's, its content is read from `line` when first shown.
+// `page` waits for its tab to be opened: its module, mode and commentary
+// pane are the kept tab's, its content is read from `line` when first shown.
 void SetPendingPage(TBiblePage& page, const TKeptTab& tab, const std::string& line);
 
 }  // namespace versana

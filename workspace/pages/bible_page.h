@@ -63,6 +63,11 @@ class TBiblePage {
   // form (see kept_tab.h), shown when the tab is first opened. Empty for
   // every other page.
   std::string PendingTab;
+  // The commentary pane beside a passage: whether it is open on this page
+  // and the description file of the commentary it shows (empty: none
+  // chosen yet).
+  bool CommentaryShown = false;
+  std::string CommentaryFile;
 };
 
 // The text of a newly opened page in the interface's language (1251, CR
