@@ -58,6 +58,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   ConnectCommands();
   BuildReadingCommands();
   BuildParallelView();
+  BuildCommentaryPane();
   keptTabs_ = new TKeptTabs(kMaxPages, this);
   SetMessageLanguage(Lang);
   qApp->installEventFilter(this);

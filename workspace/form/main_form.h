@@ -40,6 +40,7 @@
 #include "key_routing.h"
 #include "results_list.h"
 #include "bookmarks_menu.h"
+#include "commentary_host.h"
 #include "kept_tabs.h"
 #include "page_history.h"
 #include "parallel_host.h"
@@ -47,6 +48,7 @@
 
 namespace versana {
 
+class TCommentaryPane;
 class TPageHistories;
 class TParallelView;
 class TSplitterBar;
@@ -64,7 +66,10 @@ std::string StartModuleFile(const std::string& defaultBible, const std::string& 
 // The picture a tab shows for a page mode (ImageList1's index), or -1.
 int PageModeImage(std::uint8_t mode);
 
-class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelViewHost {
+class TMainForm : public QMainWindow,
+                  private TBookmarksHost,
+                  private TParallelViewHost,
+                  private TCommentaryHost {
   Q_OBJECT
 
  public:
@@ -420,6 +425,15 @@ class TMainForm : public QMainWindow, private TBookmarksHost, private TParallelV
   void ShowWhenReady(std::function<void()> show) override {
     ShowWhenLanguageApplied(std::move(show));
   }
+  // The commentary pane beside the text (commentary_commands.cpp).
+  TCommentaryPane* commentary_ = nullptr;
+  void BuildCommentaryPane();
+  void CommentaryMenuClick();
+  void OpenCommentReference(int book, int chapter, int fromVerse, int toVerse);
+  TBiblePage& CommentedPage() override { return Page(); }
+  const TBible& CommentedText() const override { return Bible; }
+  bool CaretVerse(int& book, int& chapter, int& verse) override;
+  const std::string& CommentaryProgramFolder() const override { return ProgramFolder; }
 };
 
 // The main window, while one exists.
