@@ -1,6 +1,7 @@
 // The commentary pane: the comments on the chapter being read beside the
 // text, following the verse at the caret.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -80,6 +81,8 @@ TEST_F(CommentaryPaneTest, TheCommentOnTheVerseAtTheCaretIsMarkedAndInView) {
   Press(Qt::Key_F12);
   ASSERT_TRUE(Panel()->isVisible());
   EXPECT_TRUE(Command()->isChecked());
+  // The caret the pane follows keeps the keys.
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
   EXPECT_EQ(Command()->shortcut(), QKeySequence(Qt::Key_F12));
   EXPECT_EQ(form_->Page().CommentaryFile, commentary_);
   const struct {
@@ -198,6 +201,10 @@ TEST_F(CommentaryPaneTest, CopyingFromThePaneTakesItsSelection) {
   memo->SetSel(static_cast<int>(from), static_cast<int>(text.find('.', from + 20) - from));
   Press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "More on two, see Exod 2:3");
+  // Closed, the pane hands the focus back to the text.
+  Press(Qt::Key_F12);
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
 }
 
 // The menu on the pane picks the commentary among those installed; the

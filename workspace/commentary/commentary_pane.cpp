@@ -2,6 +2,7 @@
 // text, following the caret.
 #include "commentary_pane.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QEvent>
@@ -162,10 +163,12 @@ bool TCommentaryPane::CopySelection(const QWidget* focus) const {
 void TCommentaryPane::Toggle() {
   TBiblePage& page = host_.CommentedPage();
   page.CommentaryShown = !page.CommentaryShown;
+  // The focus stays in the text, whose caret the pane follows; one that
+  // was in the closed pane goes back there.
+  const bool focusInPane = Contains(QApplication::focusWidget());
   PageShown();
   Follow();
-  if (page.CommentaryShown) memo_->setFocus();
-  else mainMemo_->setFocus();
+  if (focusInPane && !page.CommentaryShown) mainMemo_->setFocus();
 }
 
 void TCommentaryPane::Reload() {
