@@ -228,6 +228,13 @@ TEST_F(CommentaryPaneTest, TheMenuOnThePanePicksTheCommentary) {
   TypeReference("Быт 1");
   Press(Qt::Key_F12);
   EXPECT_EQ(form_->Page().CommentaryFile, other_);
+  // The settings keep the choice for the next run's tabs.
+  form_->close();
+  Start();
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  EXPECT_EQ(form_->Page().CommentaryFile, other_);
+  EXPECT_EQ(Marked(), "1:1");
 }
 
 // With the place remembered, each tab's pane and commentary come back.
