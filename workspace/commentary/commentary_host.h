@@ -3,6 +3,7 @@
 // the verse at the caret and where the modules are.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace versana {
@@ -25,6 +26,9 @@ class TCommentaryHost {
   virtual bool CaretVerse(int& book, int& chapter, int& verse) = 0;
   // The folder the program's own modules are in (with its separator).
   virtual const std::string& CommentaryProgramFolder() const = 0;
+  // Runs `work` once the text has been painted for the first time, or at
+  // once when it has been.
+  virtual void AfterTextPainted(std::function<void()> work) = 0;
 };
 
 }  // namespace versana

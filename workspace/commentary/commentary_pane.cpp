@@ -188,9 +188,19 @@ void TCommentaryPane::PageShown() {
 void TCommentaryPane::FollowSoon() {
   if (followQueued_ || !host_.CommentedPage().CommentaryShown) return;
   followQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    followQueued_ = false;
-    Follow();
+  const auto follow = [this] {
+    QTimer::singleShot(0, this, [this] {
+      followQueued_ = false;
+      Follow();
+    });
+  };
+  if (textPainted_) {
+    follow();
+    return;
+  }
+  host_.AfterTextPainted([this, follow] {
+    textPainted_ = true;
+    follow();
   });
 }
 

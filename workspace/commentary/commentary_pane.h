@@ -120,6 +120,9 @@ class TCommentaryPane : public QObject {
   TCommentaryText shown_;
   int markedVerse_ = -1;
   bool followQueued_ = false;
+  // The comments wait for the window's first paint: a start with the pane
+  // open is seen as soon as one without it.
+  bool textPainted_ = false;
 };
 
 }  // namespace versana

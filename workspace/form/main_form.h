@@ -434,6 +434,7 @@ class TMainForm : public QMainWindow,
   const TBible& CommentedText() const override { return Bible; }
   bool CaretVerse(int& book, int& chapter, int& verse) override;
   const std::string& CommentaryProgramFolder() const override { return ProgramFolder; }
+  void AfterTextPainted(std::function<void()> work) override { AfterFirstPaint(std::move(work)); }
 };
 
 // The main window, while one exists.
