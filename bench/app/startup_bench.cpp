@@ -5,6 +5,9 @@
 // alternating which goes first, and reports the medians and the median of
 // the pairs' ratios; the targets are under 300 ms and at most 1.3 times the
 // bare window. The reader's child also reports where its own time went.
+// With --commentary the remembered place is John 3 with the commentary pane
+// open on it (Scofield's notes); --commentary-closed is the same tab with
+// the pane closed, to tell the pane's share from the tab's.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "first_frame.h"
+#include "kept_tab.h"
 #include "leak_suppressions.h"
 #include "memory_policy.h"
 #include "module_list.h"
@@ -80,8 +84,11 @@ bool TimeChild(const QString& program, const QStringList& arguments, Run& run) {
   return painted;
 }
 
-// A store that reopens the default module at Genesis 1.
-bool WriteSettings(const QString& file) {
+enum class Place { Default, JohnWithPane, JohnWithoutPane };
+
+// A store that reopens the default module at Genesis 1, or the King James
+// Version at John 3 as a kept tab, with or without the commentary pane.
+bool WriteSettings(const QString& file, Place place) {
   versana::TSettingsStore store(file);
   if (!store.OpenForWriting()) return false;
   store.WriteInteger("FormLeft", 2560);
@@ -101,6 +108,20 @@ bool WriteSettings(const QString& file) {
   for (const char* name : {"LastBook", "LastChapter", "LastStartVerse"}) store.WriteInteger(name, 1);
   store.WriteInteger("LastFinishVerse", 1000);
   store.WriteString("LastLanguageFile", std::string(VERSANA_PROGRAM_DIR) + "russian.lng");
+  if (place != Place::Default) {
+    versana::TKeptTab tab;
+    tab.What = versana::TKeptTab::Passage;
+    tab.ModuleFile = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
+    tab.Book = 43;
+    tab.Chapter = 3;
+    tab.CaretLine = 15;
+    tab.Caption = "KJV John 3";
+    tab.CommentaryShown = place == Place::JohnWithPane;
+    tab.CommentaryFile = std::string(VERSANA_PROGRAM_DIR) + "scofield/versana.ini";
+    store.WriteInteger("TabCount", 1);
+    store.WriteInteger("CurrentTab", 0);
+    store.WriteString("Tab1", versana::EncodeKeptTab(tab));
+  }
   return store.Close();
 }
 
@@ -113,17 +134,25 @@ int main(int argc, char* argv[]) {
   // `startup_bench --write-settings FILE`, then `startup_bench --child FILE`.
   if (argc == 3 && QString(argv[1]) == "--write-settings") {
     QCoreApplication application(argc, argv);
-    return WriteSettings(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return WriteSettings(QString::fromLocal8Bit(argv[2]), Place::Default) ? 0 : 1;
   }
 
+  const QString option = argc == 2 ? QString(argv[1]) : QString();
+  const Place place = option == "--commentary"          ? Place::JohnWithPane
+                      : option == "--commentary-closed" ? Place::JohnWithoutPane
+                                                        : Place::Default;
   QCoreApplication application(argc, argv);
   QTemporaryDir dir;
   const QString settings = dir.path() + "/Versana.ini";
-  if (!dir.isValid() || !WriteSettings(settings)) {
+  if (!dir.isValid() || !WriteSettings(settings, place)) {
     std::fprintf(stderr, "cannot write the settings\n");
     return 1;
   }
-  std::printf("module: %s\n", versana::DefaultModuleFile(VERSANA_PROGRAM_DIR).c_str());
+  if (place != Place::Default)
+    std::printf("module: kjv at John 3, the commentary pane %s\n",
+                place == Place::JohnWithPane ? "open with scofield" : "closed");
+  else
+    std::printf("module: %s\n", versana::DefaultModuleFile(VERSANA_PROGRAM_DIR).c_str());
   std::vector<double> reader, bare, ratios;
   std::vector<std::vector<double>> phases(3);
   for (int run = 0; run < kRuns; ++run) {

@@ -72,6 +72,30 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
          tab.TopicName = "LOVE, BROTHERLY|%\xcb\xfe";
          return tab;
        }()},
+      {"a topic's page with the commentary pane open", [] {
+         TKeptTab tab = Passage("/m/kjv/versana.ini", "KJV LOVE", "#LOVE");
+         tab.What = TKeptTab::Topic;
+         tab.TopicName = "LOVE";
+         tab.CommentaryShown = true;
+         tab.CommentaryFile = "/m/scofield/versana.ini";
+         return tab;
+       }()},
+      {"a passage with the commentary pane open", [] {
+         TKeptTab tab = Passage("/m/rst/versana.ini", "RST Ин3", "\xc8\xed" "3");
+         tab.CommentaryShown = true;
+         tab.CommentaryFile = "/m/scofield|%/versana.ini";
+         return tab;
+       }()},
+      {"a commentary chosen, its pane closed", [] {
+         TKeptTab tab = Passage("m.ini", "", "");
+         tab.CommentaryFile = "/m/mhcc/versana.ini";
+         return tab;
+       }()},
+      {"a new page with the pane open", [] {
+         TKeptTab tab;
+         tab.CommentaryShown = true;
+         return tab;
+       }()},
   };
   for (const auto& c : cases) {
     const std::string line = EncodeKeptTab(c.tab);
@@ -133,6 +157,30 @@ TEST(KeptTabTest, ATopicsPageIsKeptByItsTopic) {
   EXPECT_TRUE(KeptTabOf(page, "x").TopicName.empty());
 }
 
+// Lines kept before the commentary pane existed still come back, the pane
+// closed; a tab that never had the pane is still written in that form.
+TEST(KeptTabTest, ALineWithoutTheCommentaryPaneComesBackWithThePaneClosed) {
+  const std::string earlier = "1|0|m.ini|2|3|4|5|7|1|1000|||||a|";
+  TKeptTab tab;
+  ASSERT_TRUE(DecodeKeptTab(earlier, tab));
+  EXPECT_FALSE(tab.CommentaryShown);
+  EXPECT_EQ(tab.CommentaryFile, "");
+  EXPECT_EQ(EncodeKeptTab(tab), earlier);
+  // The pane's state is the page's, whatever the page shows.
+  TBiblePage page;
+  page.Mode = pmSearchResults;
+  page.Search.Words = {{"love", true}};
+  page.CommentaryShown = true;
+  page.CommentaryFile = "/c/versana.ini";
+  const TKeptTab kept = KeptTabOf(page, "x");
+  EXPECT_TRUE(kept.CommentaryShown);
+  EXPECT_EQ(kept.CommentaryFile, "/c/versana.ini");
+  TBiblePage pending;
+  SetPendingPage(pending, kept, EncodeKeptTab(kept));
+  EXPECT_TRUE(pending.CommentaryShown);
+  EXPECT_EQ(pending.CommentaryFile, "/c/versana.ini");
+}
+
 TEST(KeptTabTest, EveryPageModeComesBackFromItsKind) {
   for (const std::uint8_t mode : {pmPassage, pmSearchResults, pmCrossRefs, pmTextFile, pmNotes})
     EXPECT_EQ(PageModeOf(KeptTabKindOf(mode)), mode) << int(mode);
@@ -175,6 +223,10 @@ TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
       {"a topic's page with an empty topic", replaced("1|1|", "1|6|") + "|"},
       {"a topic field on another page", good + "|LOVE"},
       {"a kind this build does not know", replaced("1|1|", "1|7|")},
+      {"the commentary pane's flag", good + "|2|c.ini"},
+      {"the commentary pane's flag empty", good + "||c.ini"},
+      {"the commentary's broken escape", good + "|1|c%G1"},
+      {"the commentary's file without the flag", good + "|c.ini"},
   };
   for (const auto& c : cases) EXPECT_FALSE(DecodeKeptTab(c.line, tab)) << c.what << ": " << c.line;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "commentary_pane.h"
 #include "Message.h"
 #include "language_keys.h"
 #include "main_form.h"
@@ -119,6 +120,8 @@ void TMainForm::ApplyLanguage(const std::string& path) {
   // lacks is the program's text too.
   if (parallel_->Shown() && parallel_->ShowsNote()) ShowPageContent(pmPassage, false);
   ApplyNotesPageLanguage(oldNotesCaption);
+  // So are the commentary pane's notes.
+  commentary_->Reload();
   LastLanguageFile = path;
   MarkLanguageInForce(*LangMenu, path);
   // Qt's own texts follow; a language file without a code leaves them English.

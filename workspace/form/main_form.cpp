@@ -62,6 +62,7 @@ TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(p
   BuildParallelView();
   BuildNotesPage();
   BuildTopics();
+  BuildCommentaryPane();
   keptTabs_ = new TKeptTabs(kMaxPages, this);
   BuildNotesLayer();
   connect(notes_, &TNotesLayer::NotesChanged, notesPage_, &TNotesPage::NotesChanged);

@@ -40,6 +40,7 @@
 #include "key_routing.h"
 #include "results_list.h"
 #include "bookmarks_menu.h"
+#include "commentary_host.h"
 #include "kept_tabs.h"
 #include "notes_page_host.h"
 #include "page_history.h"
@@ -53,6 +54,7 @@ namespace versana {
 
 class TNotesLayer;
 class TNotesPage;
+class TCommentaryPane;
 class TPageHistories;
 class TParallelView;
 class TSplitterBar;
@@ -76,7 +78,8 @@ class TMainForm : public QMainWindow,
                   private TParallelViewHost,
                   private TNotesPageHost,
                   private TNotesHost,
-                  private TTopicsHost {
+                  private TTopicsHost,
+                  private TCommentaryHost {
   Q_OBJECT
 
  public:
@@ -469,6 +472,16 @@ class TMainForm : public QMainWindow,
   void AddTopicsToContextMenu(QMenu* menu, const QPoint& pos);
   bool TopicsWait() const override { return Busy; }
   const std::string& TopicsFolder() const override { return ProgramFolder; }
+  // The commentary pane beside the text (commentary_commands.cpp).
+  TCommentaryPane* commentary_ = nullptr;
+  void BuildCommentaryPane();
+  void CommentaryMenuClick();
+  void OpenCommentReference(int book, int chapter, int fromVerse, int toVerse);
+  TBiblePage& CommentedPage() override { return Page(); }
+  const TBible& CommentedText() const override { return Bible; }
+  bool CaretVerse(int& book, int& chapter, int& verse) override;
+  const std::string& CommentaryProgramFolder() const override { return ProgramFolder; }
+  void AfterTextPainted(std::function<void()> work) override { AfterFirstPaint(std::move(work)); }
 };
 
 // The main window, while one exists.

@@ -5,6 +5,7 @@
 
 #include "command_builders.h"
 #include "Message.h"
+#include "commentary_pane.h"
 #include "copy_text.h"
 #include "qt1251.h"
 #include "main_form.h"
@@ -92,6 +93,7 @@ void TMainForm::FullScreenMenuClick() {
 }
 
 void TMainForm::CopySelection() {
+  if (commentary_->CopySelection(focusWidget())) return;
   // In the parallel view, the text the reader is in.
   const TColorMemo* second = parallel_->FocusedSecondText(focusWidget());
   const TColorMemo* memo = second != nullptr ? second : MainMemo;

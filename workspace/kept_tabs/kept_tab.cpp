@@ -10,7 +10,9 @@ namespace {
 constexpr char kFormat[] = "1";
 constexpr char kSeparator = '|';
 constexpr char kListSeparator = ',';
-constexpr int kFieldCount = 16;
+constexpr std::size_t kFieldCount = 18;
+// Lines written before the commentary pane's two fields were added.
+constexpr std::size_t kFieldCountWithoutCommentary = 16;
 
 bool Plain(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -88,7 +90,9 @@ bool TKeptTab::operator==(const TKeptTab& other) const {
          CaretLine == other.CaretLine && CaretColumn == other.CaretColumn &&
          UseDesiredFont == other.UseDesiredFont && Search == other.Search &&
          TextFile == other.TextFile && Caption == other.Caption && Address == other.Address &&
-         ParallelModuleFile == other.ParallelModuleFile && TopicName == other.TopicName;
+         ParallelModuleFile == other.ParallelModuleFile &&
+         CommentaryShown == other.CommentaryShown && CommentaryFile == other.CommentaryFile &&
+         TopicName == other.TopicName;
 }
 
 TKeptTab::Kind KeptTabKindOf(std::uint8_t mode) {
@@ -126,6 +130,8 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   TKeptTab tab;
   tab.ModuleFile = page.ModuleFile;
   tab.Caption = caption;
+  tab.CommentaryShown = page.CommentaryShown;
+  tab.CommentaryFile = page.CommentaryFile;
   if (IsNewPageNotice(page)) return tab;
   tab.What = KeptTabKindOf(page.Mode);
   tab.Book = page.Book;
@@ -143,6 +149,8 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
   tab.Address = tab.What == TKeptTab::Notes ? page.NotesFilter : page.Address;
   if (tab.What == TKeptTab::Passage) tab.ParallelModuleFile = page.ParallelModuleFile;
+  tab.CommentaryShown = page.CommentaryShown;
+  tab.CommentaryFile = page.CommentaryFile;
   return tab;
 }
 
@@ -165,11 +173,16 @@ std::string EncodeKeptTab(const TKeptTab& tab) {
       std::to_string(tab.Book), std::to_string(tab.Chapter), std::to_string(tab.FromVerse),
       std::to_string(tab.ToVerse), std::to_string(tab.CaretLine),
       std::to_string(tab.CaretColumn), flags, words, books, Escaped(tab.TextFile),
-      Escaped(tab.Caption), Escaped(tab.Address), Escaped(tab.ParallelModuleFile)};
+      Escaped(tab.Caption), Escaped(tab.Address), Escaped(tab.ParallelModuleFile),
+      std::string(1, flag(tab.CommentaryShown)), Escaped(tab.CommentaryFile)};
+  // A tab that never had the commentary pane is written as before the
+  // pane existed, so an earlier version still reads it.
+  const bool withCommentary = tab.CommentaryShown || !tab.CommentaryFile.empty();
+  const std::size_t count = withCommentary ? kFieldCount : kFieldCountWithoutCommentary;
   std::string line;
-  for (const std::string& field : fields) {
-    if (!line.empty()) line += kSeparator;
-    line += field;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) line += kSeparator;
+    line += fields[i];
   }
   // Only a topic's page has one field more: the lines of every other tab
   // stay as earlier runs wrote and read them.
@@ -179,15 +192,18 @@ std::string EncodeKeptTab(const TKeptTab& tab) {
 
 bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   const std::vector<std::string> fields = Split(line, kSeparator);
-  if (fields.size() < kFieldCount || fields[0] != kFormat) return false;
+  if (fields.size() < kFieldCountWithoutCommentary || fields[0] != kFormat) return false;
   tab = TKeptTab();
   int what = 0;
   if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Topic, what)) return false;
   tab.What = static_cast<TKeptTab::Kind>(what);
-  const std::size_t fieldCount = kFieldCount + (tab.What == TKeptTab::Topic ? 1 : 0);
-  if (fields.size() != fieldCount) return false;
+  // A topic's page has its topic last, after the commentary pane's fields
+  // when the tab has them.
+  const std::size_t topicField = tab.What == TKeptTab::Topic ? 1 : 0;
+  const std::size_t withoutTopic = fields.size() - topicField;
+  if (withoutTopic != kFieldCount && withoutTopic != kFieldCountWithoutCommentary) return false;
   if (tab.What == TKeptTab::Topic &&
-      (!Unescaped(fields[kFieldCount], tab.TopicName) || tab.TopicName.empty()))
+      (!Unescaped(fields.back(), tab.TopicName) || tab.TopicName.empty()))
     return false;
   if (!Unescaped(fields[2], tab.ModuleFile)) return false;
   if (!Number(fields[3], -1, kMaxBooks, tab.Book) || !Number(fields[4], 0, 10000, tab.Chapter) ||
@@ -222,6 +238,11 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   if (!Unescaped(fields[12], tab.TextFile) || !Unescaped(fields[13], tab.Caption) ||
       !Unescaped(fields[14], tab.Address) || !Unescaped(fields[15], tab.ParallelModuleFile))
     return false;
+  if (withoutTopic == kFieldCount) {
+    if (fields[16] != "0" && fields[16] != "1") return false;
+    tab.CommentaryShown = fields[16] == "1";
+    if (!Unescaped(fields[17], tab.CommentaryFile)) return false;
+  }
   // A results page with nothing to search for could not be shown again.
   if (tab.What == TKeptTab::Results && tab.Search.Words.empty()) return false;
   if (tab.What == TKeptTab::Text && tab.TextFile.empty()) return false;
@@ -254,6 +275,8 @@ void SetPendingPage(TBiblePage& page, const TKeptTab& tab, const std::string& li
   page.ModuleFile = tab.ModuleFile;
   page.Mode = PageModeOf(tab.What);
   page.PendingTab = line;
+  page.CommentaryShown = tab.CommentaryShown;
+  page.CommentaryFile = tab.CommentaryFile;
 }
 
 }  // namespace versana

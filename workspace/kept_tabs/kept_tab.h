@@ -39,6 +39,11 @@ struct TKeptTab {
   std::string ParallelModuleFile;
   // The topic of a topic's page (1251).
   std::string TopicName;
+  // The commentary pane of the tab: open or not, and the commentary's
+  // description file (empty: none chosen). Lines kept before the pane
+  // existed lack both and decode with the pane closed.
+  bool CommentaryShown = false;
+  std::string CommentaryFile;
 
   bool operator==(const TKeptTab& other) const;
 };
@@ -75,8 +80,8 @@ struct TKeptStart {
 };
 TKeptStart KeptStartOf(const std::vector<std::string>& lines, int current, std::size_t maxTabs);
 
-// `page` waits for its tab to be opened: its module and mode are the kept
-// tab's, its content is read from `line` when first shown.
+// `page` waits for its tab to be opened: its module, mode and commentary
+// pane are the kept tab's, its content is read from `line` when first shown.
 void SetPendingPage(TBiblePage& page, const TKeptTab& tab, const std::string& line);
 
 }  // namespace versana

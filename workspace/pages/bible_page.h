@@ -71,6 +71,11 @@ class TBiblePage {
   // The topic (1251) whose verses a results page lists; empty for a
   // search's results.
   std::string Topic;
+  // The commentary pane beside a passage: whether it is open on this page
+  // and the description file of the commentary it shows (empty: none
+  // chosen yet).
+  bool CommentaryShown = false;
+  std::string CommentaryFile;
 };
 
 // The text of a newly opened page in the interface's language (1251, CR

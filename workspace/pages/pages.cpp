@@ -5,6 +5,7 @@
 
 #include "Message.h"
 #include "busy_scope.h"
+#include "commentary_pane.h"
 #include "main_form.h"
 #include "message_box.h"
 #include "notes_layer.h"
@@ -134,6 +135,7 @@ void TMainForm::ShowPageContent(std::uint8_t mode, bool applyFont) {
     default:
       break;
   }
+  commentary_->PageShown();
 }
 
 void TMainForm::SetPageCaption(const std::string& caption) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "commentary_pane.h"
 #include "font_size.h"
 #include "main_form.h"
 #include "message_box.h"
@@ -176,6 +177,7 @@ void TMainForm::LoadSettings() {
   DefaultBible = store->ReadString("DefaultBible");
   if (DefaultBible.empty()) DefaultBible = DefaultModuleFile(ProgramFolder);
   if (!store->TryReadBool("RussianKeyboard", RussianKeyboard)) RussianKeyboard = true;
+  commentary_->SetLastCommentary(store->ReadString("CommentaryModule"));
 
   MainMemo->SetBackgroundColor(TextBGColor);
   MainMemo->SetTextColor(TextColor);
@@ -287,6 +289,7 @@ TStoreKeeper::Values TMainForm::SettingsToKeep() {
   }
   values["ProgramDirectory"] = ProgramFolder;
   values["LastLanguageFile"] = LastLanguageFile;
+  values["CommentaryModule"] = commentary_->LastCommentary();
   return values;
 }
 

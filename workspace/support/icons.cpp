@@ -22,7 +22,7 @@ const char* const kThemeNames[kPictureCount] = {
     "help-contents",  "accessories-dictionary", "edit-find",    "insert-link",
     "edit-copy",      "preferences-desktop-font", "tab-new",    "tab-close",
     "go-previous",    "go-next",                "view-list-details", "go-previous",
-    "go-next",        "view-dual"};
+    "go-next",        "view-dual",              "view-right-pane"};
 
 const QColor kPaper(252, 252, 246);
 const QColor kBlue(38, 100, 186);
@@ -191,6 +191,14 @@ void Draw(QPainter& p, int index, const QColor& ink) {
     case pxParallel:  // two pages side by side
       Sheet(p, QRectF(2, 4, 13, 24), ink);
       Sheet(p, QRectF(17, 4, 13, 24), ink);
+      break;
+    case pxCommentary:  // a page with a note beside it
+      Sheet(p, QRectF(2, 4, 17, 24), ink);
+      p.setPen(QPen(ink, 1.6));
+      p.setBrush(QColor(250, 226, 120));
+      p.drawRect(QRectF(21, 4, 9, 13));
+      p.setPen(QPen(kBlue, 2.0, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(19, 10), QPointF(21, 10));
       break;
     case imPickBible:  // books on a shelf
       Book(p, QRectF(3, 6, 7, 23), QColor(150, 40, 40), ink);

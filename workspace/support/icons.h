@@ -31,6 +31,7 @@ enum ExtraPicture {
   pxHistoryBack = kImageCount,
   pxHistoryForward,
   pxParallel,
+  pxCommentary,
   kPictureCount
 };
 

@@ -1,0 +1,278 @@
+// The commentary pane: the comments on the chapter being read beside the
+// text, following the verse at the caret.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include "Message.h"
+#include "qt1251.h"
+#include "reader_fixture.h"
+
+namespace versana {
+namespace {
+
+const std::string kHot(1, '\x1e');
+const std::string kHotEnd(1, '\x1f');
+
+class CommentaryPaneTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    WriteDefaultModule({"BibleShortName=RST"});
+    WriteLanguage({"CommentaryBookUnreadable=Нет файла: %s"});
+    // Two books of the text's three: the second's file is missing.
+    commentary_ = WriteFixtureModule(Folder(), "notes", {{"Genesis", "Gen", {4, 3, 5}}, {"Exodus", "Ex", {2, 6}}},
+                                     {"ModuleKind=Commentary"});
+    WriteFile(Folder() + "notes/book1.txt",
+              "<h2>Genesis\r\n<h4>1\r\n<p>2 On two.\r\nMore on two, see " + kHot + "Exod 2:3" +
+                  kHotEnd + ".\r\n<p>4 On four.\r\n<h4>2\r\n<h4>3\r\n<p>1-3 On one to three.\r\n");
+    QFile::remove(QString::fromStdString(Folder() + "notes/book2.txt"));
+    other_ = WriteFixtureModule(Folder(), "other", {{"Genesis", "Gen", {4, 3, 5}}},
+                                {"ModuleKind=Commentary"});
+    WriteFile(Folder() + "other/book1.txt", "<h2>Genesis\r\n<h4>1\r\n<p>1 Other on one.\r\n");
+    Start();
+    form_->resize(900, 500);
+    TakeMessages();
+  }
+
+  TColorMemo* Memo() const { return form_->findChild<TColorMemo*>("CommentaryMemo"); }
+  QWidget* Panel() const { return form_->findChild<QWidget*>("CommentaryPanel"); }
+  QAction* Command() const { return form_->findChild<QAction*>("CommentaryMenu"); }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+    QCoreApplication::processEvents();
+  }
+  void TypeReference(const char* reference) {
+    form_->AddressEdit->setFocus();
+    form_->AddressEdit->setText(QString::fromUtf8(reference));
+    Press(Qt::Key_Return);
+  }
+  void CaretToBlock(TColorMemo* memo, int block) {
+    memo->setFocus();
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(block)));
+    QCoreApplication::processEvents();
+  }
+  // The first line of the comment marked ("" for none), and whether it is
+  // in view.
+  std::string Marked(bool* inView = nullptr) const {
+    TColorMemo* memo = Memo();
+    if (memo->CurrentFirstLine() < 0) return std::string();
+    const QTextBlock block = memo->document()->findBlockByNumber(memo->CurrentFirstLine());
+    if (inView != nullptr)
+      *inView = memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(block)).center());
+    return block.text().toStdString();
+  }
+  std::string Shown() const { return Memo()->toPlainText().toStdString(); }
+
+  std::string commentary_;
+  std::string other_;
+};
+
+// The comment on the verse at the caret, or the nearest before it, comes
+// into view marked, in whichever way the caret moves.
+TEST_F(CommentaryPaneTest, TheCommentOnTheVerseAtTheCaretIsMarkedAndInView) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  ASSERT_FALSE(Panel()->isVisible());
+  Press(Qt::Key_F12);
+  ASSERT_TRUE(Panel()->isVisible());
+  EXPECT_TRUE(Command()->isChecked());
+  // The caret the pane follows keeps the keys.
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
+  EXPECT_EQ(Command()->shortcut(), QKeySequence(Qt::Key_F12));
+  EXPECT_EQ(form_->Page().CommentaryFile, commentary_);
+  const struct {
+    int verse;
+    const char* marked;  // "" for none
+  } cases[] = {{2, "1:2"}, {1, ""}, {3, "1:2"}, {4, "1:4"}, {2, "1:2"}};
+  for (const auto& c : cases) {
+    CaretToBlock(form_->MainMemo, c.verse - 1);
+    bool inView = false;
+    EXPECT_EQ(Marked(&inView), c.marked) << "verse " << c.verse;
+    if (*c.marked != '\0') {
+      EXPECT_TRUE(inView) << "verse " << c.verse;
+    }
+  }
+  // The keys move the caret too.
+  CaretToBlock(form_->MainMemo, 0);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Marked(), "1:4");
+  EXPECT_NE(Shown().find("More on two, see"), std::string::npos);
+}
+
+// Chapter steps, typed references, tabs and history each show their
+// chapter's comments, or say in the pane why there are none.
+TEST_F(CommentaryPaneTest, ThePaneFollowsThePageAndSaysWhyItHasNoComments) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  Press(Qt::Key_X, Qt::ControlModifier);  // chapter 2: none
+  EXPECT_EQ(Shown(), Utf(Message("CommentaryNoComments")));
+  Press(Qt::Key_X, Qt::ControlModifier);  // chapter 3
+  EXPECT_EQ(Marked(), "3:1-3");
+  TypeReference("Исх 1");
+  EXPECT_EQ(Shown().rfind("Нет файла: ", 0), 0u) << Shown();
+  EXPECT_NE(Shown().find("book2.txt"), std::string::npos) << Shown();
+  TypeReference("Лев 1");
+  EXPECT_EQ(Shown(), Utf(Message("CommentaryNoBook")));
+  EXPECT_TRUE(TakeMessages().empty());
+  // Another tab has its own pane, closed; coming back shows this one's.
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_FALSE(Command()->isChecked());
+  TypeReference("Быт 1");
+  EXPECT_FALSE(Panel()->isVisible());
+  form_->MemoPages->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Shown(), Utf(Message("CommentaryNoBook")));
+  Press(Qt::Key_Left, Qt::AltModifier);  // back to Exodus 1
+  EXPECT_NE(Shown().find("book2.txt"), std::string::npos) << Shown();
+  Press(Qt::Key_Left, Qt::AltModifier);  // back to Genesis 3
+  EXPECT_EQ(Marked(), "3:1-3");
+  // A page that shows no passage (a text page opens in a tab of its own).
+  WriteFile(Folder() + "page.txt", "Some text\r\n");
+  form_->OpenTextPage(Folder() + "page.txt");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Panel()->isVisible());
+  Press(Qt::Key_F12);
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Shown(), Utf(Message("CommentaryNoPassage")));
+  // The same command closes the pane.
+  form_->MemoPages->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Panel()->isVisible());
+  Press(Qt::Key_F12);
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_FALSE(form_->Page().CommentaryShown);
+}
+
+TEST_F(CommentaryPaneTest, WithTheParallelViewThePaneFollowsTheFirstText) {
+  const std::string second = WriteFixtureModule(Folder(), "second", {{"Genesis", "Gen", {6}}});
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->PickParallelModule(second);
+  Press(Qt::Key_F12);
+  // The first text's blocks are padded to keep verses level: the caret
+  // goes to the block that holds the verse.
+  for (const int verse : {4, 2, 3}) {
+    const QString start = QString::number(verse) + ' ';
+    QTextBlock block = form_->MainMemo->document()->firstBlock();
+    while (block.isValid() && !block.text().startsWith(start)) block = block.next();
+    ASSERT_TRUE(block.isValid()) << "verse " << verse;
+    CaretToBlock(form_->MainMemo, block.blockNumber());
+    EXPECT_EQ(Marked(), verse == 3 ? "1:2" : "1:" + std::to_string(verse)) << "verse " << verse;
+  }
+}
+
+// A reference in a comment opens its verses in the text, as a place read.
+TEST_F(CommentaryPaneTest, AReferenceInACommentOpensItsVerses) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  CaretToBlock(form_->MainMemo, 1);
+  emit Memo()->HotSpotClick("Exod 2:3");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->Page().Book, 2);
+  EXPECT_EQ(form_->Page().Chapter, 2);
+  EXPECT_EQ(form_->Page().FromVerse, 3);
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(form_->Page().Book, 1);
+  // Something that is no reference does nothing.
+  emit Memo()->HotSpotClick("Nowhere 9:9");
+  EXPECT_EQ(form_->Page().Book, 1);
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// Ctrl+C in the pane copies its selection as the text's is copied, without
+// the markers around references.
+TEST_F(CommentaryPaneTest, CopyingFromThePaneTakesItsSelection) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  CaretToBlock(form_->MainMemo, 1);
+  TColorMemo* memo = Memo();
+  memo->setFocus();
+  const std::string text = memo->Text();
+  const std::size_t from = text.find("More");
+  ASSERT_NE(from, std::string::npos);
+  memo->SetSel(static_cast<int>(from), static_cast<int>(text.find('.', from + 20) - from));
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "More on two, see Exod 2:3");
+  // Closed, the pane hands the focus back to the text.
+  Press(Qt::Key_F12);
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form_->MainMemo);
+}
+
+// The menu on the pane picks the commentary among those installed; the
+// choice is the tab's, and the next tab that opens the pane takes it.
+TEST_F(CommentaryPaneTest, TheMenuOnThePanePicksTheCommentary) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  auto* menu = form_->findChild<QMenu*>("CommentaryPickMenu");
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_EQ(items[1]->text(), QString::fromUtf8("Пример other"));
+  items[1]->trigger();
+  EXPECT_EQ(form_->Page().CommentaryFile, other_);
+  EXPECT_EQ(Marked(), "1:1");
+  EXPECT_EQ(form_->findChild<QToolButton*>("CommentaryPickButton")->text(),
+            QString::fromUtf8("Пример other"));
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Быт 1");
+  Press(Qt::Key_F12);
+  EXPECT_EQ(form_->Page().CommentaryFile, other_);
+  // The settings keep the choice for the next run's tabs.
+  form_->close();
+  Start();
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  EXPECT_EQ(form_->Page().CommentaryFile, other_);
+  EXPECT_EQ(Marked(), "1:1");
+}
+
+// With the place remembered, each tab's pane and commentary come back.
+TEST_F(CommentaryPaneTest, ThePaneAndItsCommentaryComeBackWithTheTab) {
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 3, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  Press(Qt::Key_T, Qt::ControlModifier);
+  TypeReference("Быт 1");
+  form_->MemoPages->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  form_->close();
+  Start();
+  form_->resize(900, 500);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(form_->Page().CommentaryFile, commentary_);
+  EXPECT_EQ(Marked(), "3:1-3");
+  form_->MemoPages->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Panel()->isVisible());
+}
+
+// A comment of megabytes is shown whole and followed like any other.
+TEST_F(CommentaryPaneTest, ACommentOfMegabytesIsShown) {
+  std::string huge;
+  while (huge.size() < (4u << 20)) huge += "word " + kHot + "Gen 1:2" + kHotEnd + " ";
+  WriteFile(Folder() + "notes/book1.txt",
+            "<h2>Genesis\r\n<h4>1\r\n<p>1 " + huge + "\r\n<p>3 After.\r\n");
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  EXPECT_EQ(Marked(), "1:1");
+  CaretToBlock(form_->MainMemo, 2);
+  bool inView = false;
+  EXPECT_EQ(Marked(&inView), "1:3");
+  EXPECT_TRUE(inView);
+  EXPECT_GT(Memo()->document()->characterCount(), 4 << 20);
+}
+
+}  // namespace
+}  // namespace versana
