@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -315,6 +316,12 @@ void TConfigForm::FitToScreen() {
   // First as tall as every setting needs, then no taller than the screen.
   QWidget* sheet = FontColorScroll->widget();
   FontColorScroll->setMinimumHeight(sheet->minimumSizeHint().height());
+  // As wide as the settings with the scroll bar beside them, which shows
+  // when the screen is too low for them all.
+  FontColorScroll->setMinimumWidth(sheet->minimumSizeHint().width() +
+                                   FontColorScroll->verticalScrollBar()->sizeHint().width());
+  // The tab control is as wide as designed, or as its widest page needs.
+  PageControl1->setMinimumWidth(std::max(kClientWidth, PageControl1->minimumSizeHint().width()));
   FitToTexts(this, QSize(kClientWidth, kClientHeight));
   const QScreen* shown = screen();
   if (shown == nullptr) return;

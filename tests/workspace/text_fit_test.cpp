@@ -3,6 +3,7 @@
 // the control that holds it; at the scale the test runs at and, through a
 // second run of this executable, with QT_SCALE_FACTOR=2.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
@@ -67,6 +68,19 @@ void ExpectWholeTexts(QWidget* window) {
          inner = inner->parentWidget()) {
       rect.translate(inner->pos());
       const QWidget* outer = inner->parentWidget();
+      // What a scroll area holds may be taller than its view: the reader
+      // scrolls to it. It must not be wider, as it scrolls up and down only.
+      if (const auto* area = qobject_cast<const QAbstractScrollArea*>(outer->parentWidget());
+          area != nullptr && area->viewport() == outer) {
+        EXPECT_TRUE(rect.left() >= 0 && rect.right() < outer->width())
+            << where << " is wider than the scrolled view of " << Where(outer) << ": "
+            << rect.x() << " " << rect.width() << " in " << outer->width();
+        const int top = std::max(0, rect.top());
+        const int bottom = std::min(outer->height() - 1, rect.bottom());
+        if (bottom < top) break;  // scrolled out of view
+        rect.setTop(top);
+        rect.setBottom(bottom);
+      }
       EXPECT_TRUE(outer->rect().contains(rect))
           << where << " reaches out of " << Where(outer) << ": "
           << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height()
