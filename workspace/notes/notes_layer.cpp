@@ -26,14 +26,10 @@ namespace {
 const char* const kHighlightNames[] = {"Highlight1Menu", "Highlight2Menu", "Highlight3Menu",
                                        "Highlight4Menu", "Highlight5Menu"};
 
-// A swatch of the colour as a light page shows it, beside its command.
+// A swatch of the colour beside its command.
 QIcon Swatch(int colour) {
   QPixmap pixmap(16, 16);
-  TPageRole role = TPageRole::Highlight1;
-  PageRoleOf(HighlightRoleColor(colour), role);
-  const TColor light = PageColor(role, false);
-  pixmap.fill(QColor(static_cast<int>(light & 255), static_cast<int>((light >> 8) & 255),
-                     static_cast<int>((light >> 16) & 255)));
+  pixmap.fill(HighlightSwatch(colour));
   QPainter painter(&pixmap);
   painter.setPen(QColor(128, 128, 128));
   painter.drawRect(0, 0, 15, 15);
@@ -66,6 +62,15 @@ QString ShownNote(const std::string& text) {
 }
 
 }  // namespace
+
+QColor HighlightSwatch(int colour) {
+  if (colour < 1 || colour > kHighlightColours) return QColor();
+  TPageRole role = TPageRole::Highlight1;
+  PageRoleOf(HighlightRoleColor(colour), role);
+  const TColor light = PageColor(role, false);
+  return QColor(static_cast<int>(light & 255), static_cast<int>((light >> 8) & 255),
+                static_cast<int>((light >> 16) & 255));
+}
 
 std::string NotesFileMessage(const TNotesFileResult& result, bool saving) {
   std::string reason;

@@ -6,6 +6,7 @@
 // whose book pairs with it.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -89,6 +90,10 @@ class TNotesLayer : public QObject {
   // The note each sign opens, per text.
   std::map<const TColorMemo*, std::map<int, TPlace>> signPlaces_;
 };
+
+// Highlight colour `colour` (1..5) as a light page shows it, for a swatch
+// beside a command or a listed verse; invalid for any other number.
+QColor HighlightSwatch(int colour);
 
 // The message for a notes file that failed `result`, in the interface's
 // language (1251): the path, then the reason.

@@ -1,5 +1,7 @@
 #include "notes_page_model.h"
 
+#include "notes_layer.h"
+
 namespace versana {
 namespace {
 
@@ -16,13 +18,6 @@ QString OnOneLine(const std::string& note) {
 }
 
 }  // namespace
-
-QColor HighlightSwatch(int colour) {
-  static const QColor swatches[kHighlightColours] = {
-      QColor(0xF6, 0xE0, 0x5E), QColor(0x9B, 0xDB, 0x8A), QColor(0x8C, 0xC4, 0xF0),
-      QColor(0xF2, 0xA7, 0xC8), QColor(0xF5, 0xB0, 0x6B)};
-  return colour >= 1 && colour <= kHighlightColours ? swatches[colour - 1] : QColor();
-}
 
 void TNotesPageModel::SetRows(std::vector<TNotesPageRow> rows) {
   beginResetModel();

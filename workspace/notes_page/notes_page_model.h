@@ -14,9 +14,6 @@
 
 namespace versana {
 
-// The swatch shown beside a verse marked in colour `colour` (1..5).
-QColor HighlightSwatch(int colour);
-
 class TNotesPageModel : public QAbstractListModel {
   Q_OBJECT
 
