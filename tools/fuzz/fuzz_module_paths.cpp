@@ -137,10 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (LeavesModulesFolder(bible.PathName[1]) != book.empty()) fuzz::Fail("refusal misjudged");
     std::string reference, text;
     bible.GetPassage(true, 1, 1, 1, kWholeChapter, reference, text);
-    if (fs.HugeBooks && text != "---" && text.find("???") == std::string::npos) {
+    // A PathName may name the description itself (matched without regard
+    // to case), whose claimed size is its own.
+    const bool hugeBook = fs.HugeBooks && book != fs.Description;
+    if (hugeBook && text != "---" && text.find("???") == std::string::npos) {
       fuzz::Fail("a book of terabytes was read");
     }
-    if (fs.HugeBooks && fs.FileExists(book) && !bible.BookTooLarge(1)) fuzz::Fail("size misjudged");
+    if (hugeBook && fs.FileExists(book) && !bible.BookTooLarge(1)) fuzz::Fail("size misjudged");
   }
 
   // Every byte string survives a trip through UTF-8; arbitrary UTF-8 is
