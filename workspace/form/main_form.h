@@ -481,6 +481,7 @@ class TMainForm : public QMainWindow,
   const TBible& CommentedText() const override { return Bible; }
   bool CaretVerse(int& book, int& chapter, int& verse) override;
   const std::string& CommentaryProgramFolder() const override { return ProgramFolder; }
+  void CommentaryNote(const std::string& text) override;
   void AfterTextPainted(std::function<void()> work) override { AfterFirstPaint(std::move(work)); }
 };
 

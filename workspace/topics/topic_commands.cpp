@@ -1,9 +1,8 @@
 // The window's side of the topics: a topic's verses as a results page,
-// "#name" in the address line, and the topics of a verse in the text's
-// context menu.
+// "#name" in the address line, and the topics of a verse in the context
+// menu of a text that shows verses.
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include "Message.h"
 #include "busy_scope.h"
@@ -14,6 +13,7 @@
 #include "parallel_chapter.h"
 #include "parallel_view.h"
 #include "qt1251.h"
+#include "strip_note.h"
 #include "text1251.h"
 #include "topic_pages.h"
 #include "topics_menu.h"
@@ -85,13 +85,9 @@ bool TMainForm::ShowTopicPage(const std::string& name) {
 
   if (verses.LeftOut > 0) {
     // Told in the strip, for a while: the page itself is what was asked.
-    const QString note =
-        ToQt(FormatMessageOrAsIs(Message("TopicPlacesLeftOut"), static_cast<int>(verses.LeftOut)));
-    MessagePanel->setText(note);
-    MessagePanel->show();
-    QTimer::singleShot(SearchEndStripMs, MessagePanel, [strip = MessagePanel, note] {
-      if (strip->text() == note) strip->hide();
-    });
+    const int leftOut = static_cast<int>(verses.LeftOut);
+    ShowStripNote(MessagePanel, ToQt(FormatMessageOrAsIs(Message("TopicPlacesLeftOut"), leftOut)),
+                  SearchEndStripMs);
   }
   return true;
 }
