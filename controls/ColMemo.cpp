@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "caret_keys.h"
@@ -23,6 +24,18 @@
 namespace versana {
 
 namespace {
+
+// What the document holds for a hot spot's control-character markers:
+// characters of no width that break lines as if nothing stood there (each
+// joins the character before it), two different ones so the bytes can be
+// told back from the document.
+constexpr char16_t kHiddenBeginMarker = u'\u200C';  // zero width non-joiner
+constexpr char16_t kHiddenEndMarker = u'\u200D';    // zero width joiner
+
+// A control character no text shows, other than the line breaks and the tab.
+bool IsHideableMarker(unsigned char c) {
+  return c != 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
 
 QColor ToQColor(TColor color) {
   return QColor(static_cast<int>(color & 255), static_cast<int>((color >> 8) & 255),
@@ -224,7 +237,9 @@ void TColorMemo::EnsureCaches() const {
       qtext_ += line;
       // One byte per UTF-16 unit keeps positions aligned with the document.
       for (const QChar c : line) {
-        const int byte = code_page_.FromUnicode(c.unicode());
+        int byte = code_page_.FromUnicode(c.unicode());
+        if (hidden_begin_ != 0 && c.unicode() == kHiddenBeginMarker) byte = hidden_begin_;
+        if (hidden_begin_ != 0 && c.unicode() == kHiddenEndMarker) byte = hidden_end_;
         text_ += static_cast<char>(byte < 0 ? '?' : byte);
       }
     }
@@ -273,7 +288,16 @@ void TColorMemo::SetText(std::string text) {
   char16_t* out = qbegin;
   block_starts_.clear();
   block_starts_.push_back(0);
-  const auto& table = code_page_.UnicodeTable();
+  std::array<char32_t, 256> table = code_page_.UnicodeTable();
+  const THotSpot& hotSpot = core_.HotSpot;
+  const bool hide = hotSpot.Active && IsHideableMarker(hotSpot.BeginChar) &&
+                    IsHideableMarker(hotSpot.EndChar) && hotSpot.BeginChar != hotSpot.EndChar;
+  hidden_begin_ = hide ? hotSpot.BeginChar : 0;
+  hidden_end_ = hide ? hotSpot.EndChar : 0;
+  if (hide) {
+    table[hidden_begin_] = kHiddenBeginMarker;
+    table[hidden_end_] = kHiddenEndMarker;
+  }
   const char* const begin = text.data();
   const char* const end = begin + size;
   bool crLfOnly = true;

@@ -66,6 +66,10 @@ class TColorMemo : public QPlainTextEdit {
   TDrawRules& ColorRules();
   // Replaces the rules by copies of `rules`' rules.
   void SetColorRules(const TDrawRules& rules);
+  // Markers of an active hot spot that are control characters (the
+  // defaults) take no room in a text set after the hot spot: the reference
+  // between them reads as any other words. Text() and SelText() still hold
+  // them.
   THotSpot& HotSpot();
   void SetHotSpot(const THotSpot& hotSpot);
   // Capacity of the buffer handed to OnDraw; 0 switches dtEventDraw rules off.
@@ -292,6 +296,10 @@ class TColorMemo : public QPlainTextEdit {
   mutable int laid_out_blocks_ = 0;
   mutable std::string text_;
   mutable QString qtext_;
+  // The hot-spot markers the document holds as zero-width characters since
+  // the last SetText; 0 when it holds none.
+  unsigned char hidden_begin_ = 0;
+  unsigned char hidden_end_ = 0;
   // Position (CR LF counting) of each block's first character.
   mutable std::vector<int> block_starts_;
 };

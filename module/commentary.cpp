@@ -90,31 +90,76 @@ bool ChapterComments(const TBookText& book, const std::string& verseSign, int ch
   return true;
 }
 
-TCommentaryChapter ReadCommentaryChapter(const TBible& commentary, int book, int chapter) {
+namespace {
+
+// The comments of `chapter` of `book`, whose text (when `read`) is `text`.
+TCommentaryChapter ChapterOfBook(const TBible& commentary, int book, int chapter, bool read,
+                                 const TBookText& text) {
   TCommentaryChapter result;
   result.Book = book;
   result.Chapter = chapter;
-  if (!commentary.IsLoaded || book < 1 || book > commentary.BookQty) return result;
-  TBookText text;
-  if (!commentary.ReadBookText(book, text)) {
+  if (!read) {
     result.Status = commentary.BookTooLarge(book) ? CommentaryStatus::BookTooLarge
                                                   : CommentaryStatus::BookUnreadable;
     return result;
   }
-  result.Status = ChapterComments(text, commentary.VerseSign, chapter, result.Comments) ? CommentaryStatus::Read
-                                                                  : CommentaryStatus::NoChapter;
+  result.Status = ChapterComments(text, commentary.VerseSign, chapter, result.Comments)
+                      ? CommentaryStatus::Read
+                      : CommentaryStatus::NoChapter;
   return result;
+}
+
+bool HasBook(const TBible& commentary, int book) {
+  return commentary.IsLoaded && book >= 1 && book <= commentary.BookQty;
+}
+
+TCommentaryChapter NoBook(int chapter) {
+  TCommentaryChapter result;
+  result.Chapter = chapter;
+  return result;
+}
+
+}  // namespace
+
+TCommentaryChapter ReadCommentaryChapter(const TBible& commentary, int book, int chapter) {
+  if (!HasBook(commentary, book)) {
+    TCommentaryChapter result = NoBook(chapter);
+    result.Book = book;
+    return result;
+  }
+  TBookText text;
+  const bool read = commentary.ReadBookText(book, text);
+  return ChapterOfBook(commentary, book, chapter, read, text);
 }
 
 TCommentaryChapter ReadCommentaryFor(const TBible& text, int textBook, int chapter,
                                      const TBible& commentary) {
   const int book = MatchingBook(text, textBook, commentary);
-  if (book == 0) {
-    TCommentaryChapter result;
-    result.Chapter = chapter;
-    return result;
-  }
+  if (book == 0) return NoBook(chapter);
   return ReadCommentaryChapter(commentary, book, chapter);
+}
+
+TCommentaryChapter TKeptCommentaryBook::Read(const TBible& text, int textBook, int chapter,
+                                             const TBible& commentary) {
+  const int book = MatchingBook(text, textBook, commentary);
+  if (book == 0) return NoBook(chapter);
+  if (book != book_ || commentary.ModuleFile != file_ || file_.empty()) {
+    Clear();
+    if (!HasBook(commentary, book)) return ReadCommentaryChapter(commentary, book, chapter);
+    // A book not read is not kept: the next step tries its file again.
+    if (!commentary.ReadBookText(book, text_))
+      return ChapterOfBook(commentary, book, chapter, false, text_);
+    file_ = commentary.ModuleFile;
+    book_ = book;
+  }
+  return ChapterOfBook(commentary, book, chapter, true, text_);
+}
+
+void TKeptCommentaryBook::Clear() {
+  file_.clear();
+  book_ = 0;
+  // The memory goes with the book.
+  text_ = TBookText();
 }
 
 int NearestComment(const std::vector<TComment>& comments, int verse) {

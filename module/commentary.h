@@ -54,6 +54,24 @@ TCommentaryChapter ReadCommentaryChapter(const TBible& commentary, int book, int
 TCommentaryChapter ReadCommentaryFor(const TBible& text, int textBook, int chapter,
                                      const TBible& commentary);
 
+// The last book of a commentary read, kept so that chapter steps within a
+// book read its file once (the Treasury of David's Psalms are one file of
+// 11 MB). One book only: the memory held is that of one book's text.
+class TKeptCommentaryBook {
+ public:
+  // As ReadCommentaryFor; the book's file is read only when the book kept
+  // is another book or of another commentary (by its description file).
+  // A book that could not be read is not kept.
+  TCommentaryChapter Read(const TBible& text, int textBook, int chapter, const TBible& commentary);
+  // Drops the book kept: the commentary's files may have changed.
+  void Clear();
+
+ private:
+  std::string file_;  // the commentary's description file; empty: nothing kept
+  int book_ = 0;
+  TBookText text_;
+};
+
 // The index in `comments` (ascending) of the comment a reader at `verse`
 // wants: the last one beginning at or before it, which covers the verse or
 // is the nearest before it. -1 when every comment begins after `verse`.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -343,6 +344,43 @@ TEST_F(ColMemoTest, HotSpotHoverAndClick) {
   memo.PaintColored(false);
   ASSERT_EQ(memo.RunCount(), 3);
   EXPECT_EQ(memo.Runs()[1], (TKeyDescr{4, 6, 16711680, 252, false}));
+}
+
+// Control-character markers of an active hot spot take no room: the
+// reference reads as the words around it, stays hot, and the text's bytes
+// keep the markers.
+TEST_F(ColMemoTest, ControlCharacterMarkersTakeNoRoom) {
+  CountingMemo& memo = Shown();
+  memo.HotSpot().Active = true;
+  const std::string text = "see \x1E" "John 3:16\x1F, and";
+  memo.SetText(text);
+  const auto x = [&memo](int qtPos) {
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(qtPos);
+    return memo.cursorRect(cursor).left();
+  };
+  const QFontMetricsF metrics(memo.font());
+  const struct {
+    int qtPos;
+    const char* before;
+  } cases[] = {{5, "see "}, {15, "see John 3:16"}, {17, "see John 3:16, "}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(x(c.qtPos) - x(0), metrics.horizontalAdvance(QString::fromLatin1(c.before)), 1.0)
+        << c.before;
+  EXPECT_EQ(memo.Text(), text);
+  // Read back from the document, the bytes are the same.
+  memo.SetTextCodePage(memo.TextCodePage());
+  EXPECT_EQ(memo.Text(), text);
+  memo.SetSel(0, 15);
+  EXPECT_EQ(memo.SelText(), "see \x1E" "John 3:16\x1F");
+
+  std::vector<std::string> clicked;
+  QObject::connect(&memo, &TColorMemo::HotSpotClick,
+                   [&clicked](const std::string& src) { clicked.push_back(src); });
+  Mouse(QEvent::MouseMove, PointAt(6), Qt::NoButton, Qt::NoButton);
+  Mouse(QEvent::MouseButtonPress, PointAt(6), Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, PointAt(6), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(clicked, std::vector<std::string>{"John 3:16"});
 }
 
 TEST_F(ColMemoTest, CaretStaysVisibleInsideAColouredWord) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,83 @@ TEST(ReadCommentaryFor, PairsTheTextsBookAndSaysWhyNothingCame) {
   EXPECT_EQ(ReadCommentaryChapter(commentary, 67, 1).Status, CommentaryStatus::NoBook);
   TBible notLoaded(fs);
   EXPECT_EQ(ReadCommentaryChapter(notLoaded, 1, 1).Status, CommentaryStatus::NoBook);
+}
+
+// Memory files that count how often each is read.
+class CountingFileSystem : public MemoryFileSystem {
+ public:
+  ReadStatus ReadFile(const std::string& path, std::string& bytes,
+                      std::uint64_t limit) const override {
+    ++reads_[path];
+    return MemoryFileSystem::ReadFile(path, bytes, limit);
+  }
+  int Reads(const std::string& path) const {
+    const auto found = reads_.find(path);
+    return found == reads_.end() ? 0 : found->second;
+  }
+
+ private:
+  mutable std::map<std::string, int> reads_;
+};
+
+// Chapter steps within one book read its file once; another book, another
+// commentary or a Clear read anew, and a book that cannot be read is tried
+// again each time.
+TEST(TKeptCommentaryBook, ReadsABooksFileOnceForItsChapters) {
+  CountingFileSystem fs;
+  const std::vector<int> canon = CanonChapters();
+  AddModule(fs, "/c/", canon, "Commentary");
+  AddModule(fs, "/d/", canon, "Commentary");
+  AddModule(fs, "/t/", canon);
+  const std::string john = "/c/b43.txt";
+  fs.Add(john, W("<h4>1\n<#>1 В начале.\n<h4>2\n<h4>3\n<#>16 Так возлюбил.\n"));
+  fs.Add("/c/b1.txt", W("<h4>1\n<#>1 Сотворил.\n"));
+  fs.Add("/d/b43.txt", W("<h4>1\n<#>2 Иное.\n"));
+  TBible c(fs);
+  TBible d(fs);
+  TBible text(fs);
+  c.Open("/c/versana.ini");
+  d.Open("/d/versana.ini");
+  text.Open("/t/versana.ini");
+  ASSERT_TRUE(c.IsLoaded && d.IsLoaded && text.IsLoaded);
+
+  TKeptCommentaryBook kept;
+  const struct {
+    const char* what;
+    const TBible& commentary;
+    int book, chapter;
+    CommentaryStatus status;
+    std::vector<std::string> comments;
+    int johnReads;  // reads of /c/b43.txt so far
+  } steps[] = {
+      {"John 3", c, 43, 3, CommentaryStatus::Read, {"16:Так возлюбил."}, 1},
+      {"John 1", c, 43, 1, CommentaryStatus::Read, {"1:В начале."}, 1},
+      {"John 2", c, 43, 2, CommentaryStatus::Read, {}, 1},
+      {"no chapter 9", c, 43, 9, CommentaryStatus::NoChapter, {}, 1},
+      {"Genesis 1", c, 1, 1, CommentaryStatus::Read, {"1:Сотворил."}, 1},
+      {"John 3 again", c, 43, 3, CommentaryStatus::Read, {"16:Так возлюбил."}, 2},
+      {"another commentary's John", d, 43, 1, CommentaryStatus::Read, {"2:Иное."}, 2},
+      {"back to the first", c, 43, 1, CommentaryStatus::Read, {"1:В начале."}, 3},
+      {"Luke, whose file is missing", c, 42, 1, CommentaryStatus::BookUnreadable, {}, 3},
+      {"Luke again", c, 42, 2, CommentaryStatus::BookUnreadable, {}, 3},
+  };
+  for (const auto& step : steps) {
+    const TCommentaryChapter got = kept.Read(text, step.book, step.chapter, step.commentary);
+    EXPECT_EQ(got.Status, step.status) << step.what;
+    EXPECT_EQ(got.Book, step.book) << step.what;
+    EXPECT_EQ(Shown(got.Comments, step.chapter), step.comments) << step.what;
+    EXPECT_EQ(fs.Reads(john), step.johnReads) << step.what;
+  }
+  EXPECT_EQ(fs.Reads("/c/b42.txt"), 2);
+
+  // The commentary's files changed: what is kept is dropped.
+  kept.Read(text, 43, 1, c);
+  EXPECT_EQ(fs.Reads(john), 4);
+  fs.Add(john, W("<h4>1\n<#>1 Заново.\n"));
+  kept.Clear();
+  EXPECT_EQ(Shown(kept.Read(text, 43, 1, c).Comments, 1), std::vector<std::string>{"1:Заново."});
+  EXPECT_EQ(fs.Reads(john), 5);
+  EXPECT_EQ(kept.Read(text, 99, 1, c).Status, CommentaryStatus::NoBook);
 }
 
 TEST(ReadCommentaryChapter, ACommentOfSeveralMegabytesIsReadWhole) {

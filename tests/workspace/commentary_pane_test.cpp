@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -24,7 +26,8 @@ class CommentaryPaneTest : public ReaderTest {
   void SetUp() override {
     ReaderTest::SetUp();
     WriteDefaultModule({"BibleShortName=RST"});
-    WriteLanguage({"CommentaryBookUnreadable=Нет файла: %s"});
+    WriteLanguage({"CommentaryBookUnreadable=Нет файла: %s",
+                   "CommentaryReferenceBookMissing=Нет книги для %s"});
     // Two books of the text's three: the second's file is missing.
     commentary_ = WriteFixtureModule(Folder(), "notes", {{"Genesis", "Gen", {4, 3, 5}}, {"Exodus", "Ex", {2, 6}}},
                                      {"ModuleKind=Commentary"});
@@ -152,6 +155,25 @@ TEST_F(CommentaryPaneTest, ThePaneFollowsThePageAndSaysWhyItHasNoComments) {
   EXPECT_FALSE(form_->Page().CommentaryShown);
 }
 
+// Chapter steps within a book take its comments from the book read last:
+// its file is not read again (here it is gone meanwhile, and nothing
+// shows it). Another book is read from its file, and so is this one after.
+TEST_F(CommentaryPaneTest, AChapterStepWithinTheBookReadsNoFile) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  CaretToBlock(form_->MainMemo, 1);
+  EXPECT_EQ(Marked(), "1:2");
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(Folder() + "notes/book1.txt")));
+  Press(Qt::Key_X, Qt::ControlModifier);
+  Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Marked(), "3:1-3");
+  TypeReference("Исх 1");
+  EXPECT_NE(Shown().find("book2.txt"), std::string::npos) << Shown();
+  TypeReference("Быт 3");
+  EXPECT_NE(Shown().find("book1.txt"), std::string::npos) << Shown();
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(CommentaryPaneTest, WithTheParallelViewThePaneFollowsTheFirstText) {
   const std::string second = WriteFixtureModule(Folder(), "second", {{"Genesis", "Gen", {6}}});
   form_->ShowPassage(1, 1, 1, kWholeChapter);
@@ -185,6 +207,68 @@ TEST_F(CommentaryPaneTest, AReferenceInACommentOpensItsVerses) {
   emit Memo()->HotSpotClick("Nowhere 9:9");
   EXPECT_EQ(form_->Page().Book, 1);
   EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A reference to a book the text lacks says so in the message strip, in
+// the interface's language, and leaves the page; one to a book it has
+// opens.
+TEST_F(CommentaryPaneTest, AReferenceToABookTheTextLacksIsSaidInTheStrip) {
+  const struct {
+    const char* reference;
+    int book;          // the page's book after the click
+    const char* said;  // in the strip; nullptr: the strip hidden
+  } cases[] = {
+      {"John 3:16", 1, "Нет книги для John 3:16"},
+      {"Lev 1:2", 3, nullptr},
+      {"Rev 1", 1, "Нет книги для Rev 1"},
+  };
+  for (const auto& c : cases) {
+    form_->MessagePanel->hide();
+    form_->ShowPassage(1, 1, 1, kWholeChapter);
+    if (!Panel()->isVisible()) Press(Qt::Key_F12);
+    emit Memo()->HotSpotClick(c.reference);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->Page().Book, c.book) << c.reference;
+    if (c.said == nullptr) {
+      EXPECT_FALSE(form_->MessagePanel->isVisible()) << c.reference;
+    } else {
+      EXPECT_TRUE(form_->MessagePanel->isVisible()) << c.reference;
+      EXPECT_EQ(form_->MessagePanel->text().toStdString(), c.said) << c.reference;
+    }
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A reference reads as the words around it: its markers take no room.
+// It still opens with a click of the mouse.
+TEST_F(CommentaryPaneTest, AReferenceReadsAsOrdinaryTextAndOpensWithAClick) {
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  CaretToBlock(form_->MainMemo, 1);
+  TColorMemo* memo = Memo();
+  QTextBlock block = memo->document()->firstBlock();
+  while (block.isValid() && !block.text().startsWith("More on two")) block = block.next();
+  ASSERT_TRUE(block.isValid());
+  const auto x = [memo, &block](const QString& before) {
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + static_cast<int>(block.text().indexOf(before)));
+    return memo->cursorRect(cursor).left();
+  };
+  const QFontMetricsF metrics(memo->font());
+  EXPECT_NEAR(x("Exod") - x("More"), metrics.horizontalAdvance("More on two, see "), 1.0);
+  EXPECT_NEAR(x(".") - x("More"), metrics.horizontalAdvance("More on two, see Exod 2:3"), 1.0);
+
+  QTextCursor inside(block);
+  inside.setPosition(block.position() + static_cast<int>(block.text().indexOf("xod")));
+  const QPoint point = memo->cursorRect(inside).center() + QPoint(2, 0);
+  QMouseEvent move(QEvent::MouseMove, point, memo->viewport()->mapToGlobal(point), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(memo->viewport(), &move);
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, point);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_->Page().Book, 2);
+  EXPECT_EQ(form_->Page().Chapter, 2);
+  EXPECT_EQ(form_->Page().FromVerse, 3);
 }
 
 // Ctrl+C in the pane copies its selection as the text's is copied, without

@@ -79,6 +79,7 @@ const std::map<std::string, Placeholder>& MessageKeys() {
       {"CommentaryBookUnreadable", Placeholder::Text},
       {"CommentaryBookTooLarge", Placeholder::Text},
       {"CommentaryNoComments", Placeholder::None},
+      {"CommentaryReferenceBookMissing", Placeholder::Text},
       {"KeptTabModuleMissing", Placeholder::Text},
       {"SettingsDamaged", Placeholder::Text},
       {"SettingsDamagedKept", Placeholder::Text},

@@ -1,5 +1,6 @@
 // The topic list narrowed by typing, a topic's verses in a module, and the
-// verse of a line of a passage page: decided without a window.
+// verse of a line of a passage, results or cross-reference page: decided
+// without a window.
 #include <gtest/gtest.h>
 
 #include "topic_filter.h"
@@ -142,6 +143,56 @@ TEST(VerseOfPassageLineTest, TheLinesOfThePassageAreItsVersesFromTheFirstShown) 
   };
   for (const auto& c : cases)
     EXPECT_EQ(VerseOfPassageLine(c.text, c.line, c.skips, c.from), c.verse) << c.what;
+}
+
+// Three books whose short names begin alike: "Jn" and "1Jn" must not be
+// taken for one another.
+TBible NamedModule() {
+  TBible bible = ModuleOf(3, 5);
+  const char* names[] = {"Jn", "1Jn", "J"};
+  for (int b = 1; b <= 3; ++b) {
+    bible.FirstShortName[static_cast<std::size_t>(b)] = names[b - 1];
+    bible.FullName[static_cast<std::size_t>(b)] = std::string("Book ") + names[b - 1];
+  }
+  return bible;
+}
+
+TEST(VerseOfListedLineTest, EachLineOfAResultsOrCrossReferencePageNamesItsVerse) {
+  const TBible bible = NamedModule();
+  // All found verses, one a line.
+  const std::string listing = "Jn3:16 16 so loved\r\n1Jn4:8 8 is love\r\nJ2:1 1 one\r\n---";
+  // A cross-reference: the verse without its number, its reference line,
+  // then its parallels.
+  const std::string crossRef =
+      "in the beginning\r\n\r\n(Jn1:1)\r\n\r\nParallels:\r\n1Jn1:1 1 from the beginning\r\n";
+  // A found verse's chapter under its heading, a paragraph skip a verse.
+  const std::string chapter = "Book 1Jn, 4\r\n1 one\r\n\r\n2 two\r\n\r\n\r\n\r\n";
+  const struct {
+    const char* what;
+    const std::string& text;
+    int line, book, chapter, skips;
+    VerseCode verse;
+  } cases[] = {
+      {"a listing's line", listing, 0, 0, 0, 0, MakeVerseCode(1, 3, 16)},
+      {"a name holding another", listing, 1, 0, 0, 0, MakeVerseCode(2, 4, 8)},
+      {"the shorter name", listing, 2, 0, 0, 0, MakeVerseCode(3, 2, 1)},
+      {"a verse that could not be read", listing, 3, 0, 0, 0, 0},
+      {"past the end", listing, 4, 0, 0, 0, 0},
+      {"a negative line", listing, -1, 0, 0, 0, 0},
+      {"a verse named by the reference after it", crossRef, 0, 1, 1, 0, MakeVerseCode(1, 1, 1)},
+      {"the empty line after it", crossRef, 1, 1, 1, 0, 0},
+      {"the reference line", crossRef, 2, 1, 1, 0, MakeVerseCode(1, 1, 1)},
+      {"the parallels' heading", crossRef, 4, 1, 1, 0, 0},
+      {"a parallel", crossRef, 5, 1, 1, 0, MakeVerseCode(2, 1, 1)},
+      {"the chapter's heading", chapter, 0, 2, 4, 1, 0},
+      {"the chapter's first verse", chapter, 1, 2, 4, 1, MakeVerseCode(2, 4, 1)},
+      {"a paragraph skip belongs to its verse", chapter, 2, 2, 4, 1, MakeVerseCode(2, 4, 1)},
+      {"the chapter's second verse", chapter, 3, 2, 4, 1, MakeVerseCode(2, 4, 2)},
+      {"the empty lines after the chapter", chapter, 5, 2, 4, 1, 0},
+      {"a heading of another chapter is a line like others", chapter, 1, 2, 5, 1, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VerseOfListedLine(bible, c.text, c.line, c.book, c.chapter, c.skips), c.verse) << c.what;
 }
 
 }  // namespace

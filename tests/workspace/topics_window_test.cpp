@@ -80,20 +80,44 @@ class TopicsWindowTest : public ReaderTest {
     Command()->trigger();
   }
 
-  // The context menu of the main text at the middle of text line `line`;
-  // null when none opened. The menu is left open.
-  QMenu* ContextMenuAtLine(int line) {
-    const QTextBlock block = form_->MainMemo->document()->findBlockByNumber(line);
+  // The context menu of `memo` (the main text when null) at the start of
+  // text line `line`; null when none opened. The menu is left open.
+  QMenu* ContextMenuAtLine(int line, TColorMemo* memo = nullptr) {
+    if (memo == nullptr) memo = form_->MainMemo;
+    const QTextBlock block = memo->document()->findBlockByNumber(line);
     QTextCursor cursor(block);
-    const QPoint pos = form_->MainMemo->cursorRect(cursor).center() + QPoint(4, 0);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos,
-                            form_->MainMemo->viewport()->mapToGlobal(pos));
-    QApplication::sendEvent(form_->MainMemo->viewport(), &event);
+    const QPoint pos = memo->cursorRect(cursor).center() + QPoint(4, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, memo->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(memo->viewport(), &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  // The topics the context menu of `memo` at text line `line` names, "More"
+  // left out; empty when it has no topics submenu.
+  std::vector<std::string> MenuTopicsAtLine(int line, TColorMemo* memo = nullptr) {
+    QMenu* menu = ContextMenuAtLine(line, memo);
+    std::vector<std::string> names;
+    if (menu == nullptr) return {"(no menu)"};
+    if (auto* topics = menu->findChild<QMenu*>("TopicsContextMenu")) {
+      for (QAction* action : topics->actions())
+        if (!action->isSeparator() && action->objectName() != "MoreTopics")
+          names.push_back(action->text().toStdString());
+    }
+    menu->close();
+    return names;
   }
 };
 
 const std::vector<std::string> kLoveEntries = {"Saa1:1", "Sac2:2"};
+
+// The topics of Genesis 1:2 the context menu names: AARON and the first 19
+// of the 25 others.
+std::vector<std::string> SecondVerseTopics() {
+  std::vector<std::string> names{"AARON"};
+  for (int i = 1; i <= 19; ++i)
+    names.push_back("TOPIC" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  return names;
+}
 
 TEST_F(TopicsWindowTest, TheListNarrowsAsTheReaderTypesAndEnterOpensTheTopicsVerses) {
   Start();
@@ -358,6 +382,97 @@ TEST_F(TopicsWindowTest, TheContextMenuNamesTheTopicsOfTheVerseUnderTheMouse) {
   moreEntry->trigger();
   EXPECT_EQ(listed.size(), 26u);
   EXPECT_EQ(form_->Page().Topic, "TOPIC25");
+}
+
+// The first block of `memo` beginning with `start`; -1 when none does.
+int BlockStarting(const TColorMemo* memo, const QString& start) {
+  for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next())
+    if (block.text().startsWith(start)) return block.blockNumber();
+  return -1;
+}
+
+// Both texts of the parallel view are padded to keep their verses level:
+// the menu names the topics of the verse whose row the line is in.
+TEST_F(TopicsWindowTest, TheContextMenuOfEitherParallelTextNamesTheTopicsOfItsVerse) {
+  const std::string second = WriteFixtureModule(Folder(), "second", OldTestament());
+  // A first verse long enough to wrap: the first text is padded after it.
+  std::string longVerse = "<p>1";
+  for (int i = 0; i < 40; ++i) longVerse += " long";
+  WriteFile(Folder() + "second/book1.txt",
+            "<h2>Book1\r\n<h4>1\r\n" + longVerse + "\r\n<p>2 two\r\n<p>3 three\r\n<h4>2\r\n<p>1 a\r\n");
+  Start();
+  form_->resize(700, 500);
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->PickParallelModule(second);
+  QCoreApplication::processEvents();
+  TColorMemo* secondText = form_->findChild<TColorMemo*>("ParallelMemo");
+  ASSERT_NE(secondText, nullptr);
+  ASSERT_TRUE(secondText->isVisible());
+  const int padded = BlockStarting(form_->MainMemo, "2 ") - 1;
+  ASSERT_GT(padded, 0) << "the first text is not padded";
+  const struct {
+    const char* what;
+    TColorMemo* memo;
+    int line;
+    std::vector<std::string> topics;
+  } cases[] = {
+      {"first text, verse 1", form_->MainMemo, BlockStarting(form_->MainMemo, "1 "), {"AARON", "LOVE"}},
+      {"first text, a padding line of verse 1", form_->MainMemo, padded, {"AARON", "LOVE"}},
+      {"first text, verse 2", form_->MainMemo, padded + 1, SecondVerseTopics()},
+      {"first text, verse 3", form_->MainMemo, BlockStarting(form_->MainMemo, "3 "), {}},
+      {"second text, verse 1", secondText, BlockStarting(secondText, "1 "), {"AARON", "LOVE"}},
+      {"second text, verse 2", secondText, BlockStarting(secondText, "2 "), SecondVerseTopics()},
+      {"second text, verse 3", secondText, BlockStarting(secondText, "3 "), {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_GE(c.line, 0) << c.what;
+    EXPECT_EQ(MenuTopicsAtLine(c.line, c.memo), c.topics)
+        << c.what << ", line " << c.line << ":\n" << c.memo->toPlainText().toStdString();
+  }
+}
+
+// A results or cross-reference page mixes chapters: the menu names the
+// topics of the verse the line shows, in each form the page shows verses.
+TEST_F(TopicsWindowTest, ResultsAndCrossReferencePagesNameTheTopicsOfTheLinesVerse) {
+  // Genesis 1:1 has one parallel, Leviticus 2:2.
+  WriteFile(Folder() + "xref.dat", std::string{1, 1, 1, 3, 2, 2});
+  Start();
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  TakeMessages();
+  const std::vector<std::string> firstVerse = {"AARON", "LOVE"};
+  const std::vector<std::string> leviticus = {"LOVE"};
+  const struct {
+    const char* what;
+    std::function<void()> show;
+    std::vector<std::pair<int, std::vector<std::string>>> lines;
+  } cases[] = {
+      {"a topic's first verse", [this] { ChooseByTyping("love"); }, {{0, firstVerse}}},
+      {"an entry's verse",
+       [this] { form_->ResultsListBox->setCurrentRow(1); },
+       {{0, leviticus}}},
+      {"an entry's chapter",
+       [this] {
+         form_->ResultsListBox->setCurrentRow(0);
+         form_->ResultsListBoxDblClick();
+       },
+       {{0, {}}, {1, firstVerse}, {2, SecondVerseTopics()}, {3, {}}}},
+      {"a cross-reference",
+       [this] {
+         form_->ShowPassage(1, 1, 1, kWholeChapter);
+         form_->CrossRefButtonClick();
+       },
+       {{0, firstVerse}, {1, firstVerse}, {3, {}}, {4, leviticus}}},
+      {"a cross-reference's chapter", [this] { form_->VersesTreeViewClick(); },
+       {{0, {}}, {2, SecondVerseTopics()}}},
+  };
+  for (const auto& c : cases) {
+    c.show();
+    for (const auto& [line, topics] : c.lines)
+      EXPECT_EQ(MenuTopicsAtLine(line), topics)
+          << c.what << ", line " << line << ":\n" << Utf(form_->MainMemo->Text());
+  }
+  EXPECT_EQ(form_->Page().Mode, pmCrossRefs);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ def seeds():
     yield "fuzz_topics", "file", b"aa" + SEP + bytes([2, 6, 18]) + topics
     yield "fuzz_topics", "cut", b"S" + SEP + bytes([46, 11, 24]) + topics[:-8]
 
+    # A results page's listing, a cross-reference with its parallels, and
+    # a found verse's chapter: two books, "Jn" and "1Jn".
+    names = SEP.join([cp("Ин"), cp("Иоанна"), cp("1Ин"), cp("1 Иоанна")])
+    yield "fuzz_listed_lines", "listing", bytes([2, 0, 0, 0, 1]) + names + SEP + \
+        crlf(["Ин3:16 16 Ибо так возлюбил", "1Ин4:8 8 Бог есть любовь", "---"])
+    yield "fuzz_listed_lines", "crossref", bytes([2, 1, 1, 0, 0]) + names + SEP + \
+        crlf(["В начале было Слово", "", "(Ин1:1)", "", "Параллели:", "1Ин1:1 1 О том"])
+    yield "fuzz_listed_lines", "chapter", bytes([2, 2, 4, 1, 3]) + names + SEP + \
+        crlf(["1 Иоанна, 4", "1 Возлюбленные!", "", "2 Духа Божия", ""])
+
     for lang in ["russian", "english"]:
         with open(os.path.join(HERE, "..", "..", "data", "lang", f"{lang}.lng"), encoding="utf-8") as f:
             text = f.read()

@@ -20,7 +20,7 @@ all=(fuzz_description fuzz_passage fuzz_search fuzz_reference fuzz_crossref
      fuzz_language fuzz_color_rules fuzz_hot_spots fuzz_module_paths
      fuzz_kept_tab fuzz_bookmarks fuzz_settings_store fuzz_language_keys
      fuzz_import_refs fuzz_encode1251 fuzz_import_options fuzz_cli fuzz_store_lines
-     fuzz_notes)
+     fuzz_notes fuzz_listed_lines)
 if [ "$which" = all ]; then
   targets=("${all[@]}")
 else

@@ -7,6 +7,8 @@
 #include "jump_recorder.h"
 #include "main_form.h"
 #include "parallel_view.h"
+#include "qt1251.h"
+#include "strip_note.h"
 
 namespace versana {
 
@@ -40,6 +42,10 @@ void TMainForm::OpenCommentReference(int book, int chapter, int fromVerse, int t
   const TJumpRecorder jump(*this);
   SaveCurrentPage();
   ShowPassage(book, chapter, fromVerse, toVerse);
+}
+
+void TMainForm::CommentaryNote(const std::string& text) {
+  ShowStripNote(MessagePanel, ToQt(text), SearchEndStripMs);
 }
 
 bool TMainForm::CaretVerse(int& book, int& chapter, int& verse) {

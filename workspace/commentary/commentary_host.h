@@ -1,6 +1,6 @@
 // What the commentary pane asks of the window it sits in: the page being
 // read (which holds the pane's state for its tab), the text it is read in,
-// the verse at the caret and where the modules are.
+// the verse at the caret, where the modules are and the message strip.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,9 @@ class TCommentaryHost {
   virtual bool CaretVerse(int& book, int& chapter, int& verse) = 0;
   // The folder the program's own modules are in (with its separator).
   virtual const std::string& CommentaryProgramFolder() const = 0;
+  // Says `text` (1251) in the window's message strip for a while: what
+  // the reader should know without a box to close.
+  virtual void CommentaryNote(const std::string& text) = 0;
   // Runs `work` once the text has been painted for the first time, or at
   // once when it has been.
   virtual void AfterTextPainted(std::function<void()> work) = 0;

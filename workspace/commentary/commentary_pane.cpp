@@ -173,6 +173,7 @@ void TCommentaryPane::Toggle() {
 
 void TCommentaryPane::Reload() {
   shownKey_.clear();
+  book_.Clear();
   markedVerse_ = -1;
   Follow();
 }
@@ -236,7 +237,7 @@ void TCommentaryPane::Follow() {
   const std::string key = text.ModuleFile + '\n' + std::to_string(book) + ':' +
                           std::to_string(chapter) + '\n' + commentary_.ModuleFile;
   if (key != shownKey_) {
-    ShowChapter(ReadCommentaryFor(text, book, chapter, commentary_));
+    ShowChapter(book_.Read(text, book, chapter, commentary_));
     shownKey_ = key;
   }
   MarkVerse(verse);
@@ -249,6 +250,7 @@ bool TCommentaryPane::Open(const std::string& file) {
   const ModuleTrial trial = TryOpenModule(opened, file);
   if (!trial.Loaded || !opened.IsLoaded || opened.Kind != ModuleKind::Commentary) return false;
   commentary_ = opened;
+  book_.Clear();
   return true;
 }
 
@@ -335,7 +337,10 @@ void TCommentaryPane::OpenReference(const std::string& reference) {
   ParsedReference place;
   if (!ParseCommentReference(reference, canon, place)) return;
   const int book = TextBookAtCanonPlace(host_.CommentedText(), canon);
-  if (book < 1) return;
+  if (book < 1) {
+    host_.CommentaryNote(FormatMessageOrAsIs(Message("CommentaryReferenceBookMissing"), reference));
+    return;
+  }
   emit ReferenceAsked(book, place.Chapter, place.FromVerse, place.ToVerse);
 }
 

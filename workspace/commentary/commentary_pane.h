@@ -112,6 +112,7 @@ class TCommentaryPane : public QObject {
   QToolButton* button_;
 
   TBible commentary_;
+  TKeptCommentaryBook book_;  // the commentary's book last read
   std::string last_;
   // What the pane shows: the text module, book, chapter and commentary
   // its comments were read for (empty: a note, or nothing yet).

@@ -469,7 +469,7 @@ class TMainForm : public QMainWindow,
   // "#name" typed in the address line: that topic, or the list narrowed
   // to the name when no topic bears it.
   void AddressTopic(const std::string& typed);
-  void AddTopicsToContextMenu(QMenu* menu, const QPoint& pos);
+  void AddTopicsToContextMenu(const TColorMemo* memo, QMenu* menu, const QPoint& pos);
   bool TopicsWait() const override { return Busy; }
   const std::string& TopicsFolder() const override { return ProgramFolder; }
   // The commentary pane beside the text (commentary_commands.cpp).
@@ -481,6 +481,7 @@ class TMainForm : public QMainWindow,
   const TBible& CommentedText() const override { return Bible; }
   bool CaretVerse(int& book, int& chapter, int& verse) override;
   const std::string& CommentaryProgramFolder() const override { return ProgramFolder; }
+  void CommentaryNote(const std::string& text) override;
   void AfterTextPainted(std::function<void()> work) override { AfterFirstPaint(std::move(work)); }
 };
 

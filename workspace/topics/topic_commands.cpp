@@ -1,9 +1,8 @@
 // The window's side of the topics: a topic's verses as a results page,
-// "#name" in the address line, and the topics of a verse in the text's
-// context menu.
+// "#name" in the address line, and the topics of a verse in the context
+// menu of a text that shows verses.
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include "Message.h"
 #include "busy_scope.h"
@@ -14,6 +13,7 @@
 #include "parallel_chapter.h"
 #include "parallel_view.h"
 #include "qt1251.h"
+#include "strip_note.h"
 #include "text1251.h"
 #include "topic_pages.h"
 #include "topics_menu.h"
@@ -23,7 +23,12 @@ namespace versana {
 void TMainForm::BuildTopics() {
   topics_ = new TTopics(this, *this, ActionMenu, ConfigMenu);
   connect(topics_, &TTopics::TopicChosen, this, &TMainForm::OpenTopic);
-  connect(MainMemo, &TColorMemo::ContextMenuOpening, this, &TMainForm::AddTopicsToContextMenu);
+  for (const TColorMemo* memo : {MainMemo, parallel_->SecondText()}) {
+    connect(memo, &TColorMemo::ContextMenuOpening, this,
+            [this, memo](QMenu* menu, const QPoint& pos) {
+              AddTopicsToContextMenu(memo, menu, pos);
+            });
+  }
 }
 
 void TMainForm::OpenTopic(std::size_t topic) {
@@ -85,13 +90,9 @@ bool TMainForm::ShowTopicPage(const std::string& name) {
 
   if (verses.LeftOut > 0) {
     // Told in the strip, for a while: the page itself is what was asked.
-    const QString note =
-        ToQt(FormatMessageOrAsIs(Message("TopicPlacesLeftOut"), static_cast<int>(verses.LeftOut)));
-    MessagePanel->setText(note);
-    MessagePanel->show();
-    QTimer::singleShot(SearchEndStripMs, MessagePanel, [strip = MessagePanel, note] {
-      if (strip->text() == note) strip->hide();
-    });
+    const int leftOut = static_cast<int>(verses.LeftOut);
+    ShowStripNote(MessagePanel, ToQt(FormatMessageOrAsIs(Message("TopicPlacesLeftOut"), leftOut)),
+                  SearchEndStripMs);
   }
   return true;
 }
@@ -108,16 +109,28 @@ void TMainForm::AddressTopic(const std::string& typed) {
   topics_->ChooseTopic(ToQt(name));
 }
 
-void TMainForm::AddTopicsToContextMenu(QMenu* menu, const QPoint& pos) {
+void TMainForm::AddTopicsToContextMenu(const TColorMemo* memo, QMenu* menu, const QPoint& pos) {
+  if (Busy) return;
   const TBiblePage& page = Page();
-  // The verses of a passage page alone: the parallel view's lines are
-  // padded to stay level, and other pages mix chapters.
-  if (Busy || page.Mode != pmPassage || parallel_->Shown()) return;
-  const int line = MainMemo->cursorForPosition(pos).blockNumber();
-  const int verse =
-      VerseOfPassageLine(MainMemo->Text(), line, Bible.ParagraphSkips, page.FromVerse);
+  const int line = memo->cursorForPosition(pos).blockNumber();
+  int book = page.Book;
+  int chapter = page.Chapter;
+  int verse = 0;
+  if (page.Mode == pmPassage && parallel_->Shown()) {
+    // Both texts are padded to keep their verses level.
+    verse = parallel_->VerseAtLine(memo == MainMemo ? 0 : 1, line);
+  } else if (memo != MainMemo) {
+    return;
+  } else if (page.Mode == pmPassage) {
+    verse = VerseOfPassageLine(MainMemo->Text(), line, Bible.ParagraphSkips, page.FromVerse);
+  } else if (page.Mode == pmSearchResults || page.Mode == pmCrossRefs) {
+    // These pages mix chapters: each line names its verse.
+    const VerseCode code = VerseOfListedLine(Bible, MainMemo->Text(), line, page.Book,
+                                             page.Chapter, Bible.ParagraphSkips);
+    SplitVerseCode(code, book, chapter, verse);
+  }
   if (verse < 1) return;
-  topics_->AddVerseTopics(menu, CanonicalBook(Bible, page.Book), page.Chapter, verse);
+  topics_->AddVerseTopics(menu, CanonicalBook(Bible, book), chapter, verse);
 }
 
 }  // namespace versana

@@ -1,5 +1,5 @@
-// What a topic shows on a results page and which verse a line of a passage
-// page is: plain functions the window and the topics component share, so
+// What a topic shows on a results page and which verse a line of a passage,
+// results or cross-reference page is: plain functions the window and the topics component share, so
 // that tests decide them without a window.
 #pragma once
 
@@ -29,5 +29,19 @@ TTopicVerses TopicVerses(const TBible& bible, const std::vector<TTopicPlace>& pl
 // is the reference line, the empty lines before it or past it, or the
 // text is no passage.
 int VerseOfPassageLine(const std::string& pageText, int line, int paragraphSkips, int fromVerse);
+
+// The verse of `bible` shown on line `line` (0-based) of a results or
+// cross-reference page's text (1251, CR LF); 0 when the line shows none.
+// The text is one of:
+// - a chapter: the heading "FullName, chapter" of `book` and `chapter`
+//   (the page's), then verses 1, 2, ... each followed by `paragraphSkips`
+//   empty lines, which count as their verse;
+// - lines that begin with a verse's FirstShortName, chapter, ":" and
+//   verse number, perhaps after a "(" (a listing of found verses, a verse
+//   with its cross-references and its reference line);
+// - a verse without its number, its reference line in brackets next after
+//   it (empty lines between).
+VerseCode VerseOfListedLine(const TBible& bible, const std::string& pageText, int line, int book,
+                            int chapter, int paragraphSkips);
 
 }  // namespace versana
