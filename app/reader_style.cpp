@@ -4,16 +4,21 @@
 #include <QIconEngine>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <optional>
 
 namespace versana {
 namespace {
 
-// A standard picture of `style`, asked for when it is first drawn.
+// A standard picture of `style`, asked for when it is first drawn, with the
+// option and widget it was asked for with (while the widget lives).
 class DeferredStandardIcon : public QIconEngine {
  public:
-  DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap picture)
-      : style_(style), picture_(picture) {}
+  DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap picture, const QStyleOption* option,
+                       const QWidget* widget)
+      : style_(style), picture_(picture), widget_(widget) {
+    if (option) option_ = *option;
+  }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -33,12 +38,17 @@ class DeferredStandardIcon : public QIconEngine {
 
  private:
   const QIcon& Icon() {
-    if (!icon_) icon_ = style_ ? style_->standardIcon(picture_) : QIcon();
+    if (!icon_) {
+      icon_ = style_ ? style_->standardIcon(picture_, option_ ? &*option_ : nullptr, widget_.data())
+                     : QIcon();
+    }
     return *icon_;
   }
 
   QPointer<QStyle> style_;
   QStyle::StandardPixmap picture_;
+  std::optional<QStyleOption> option_;
+  QPointer<const QWidget> widget_;
   std::optional<QIcon> icon_;
 };
 
@@ -49,8 +59,9 @@ TReaderStyle::TReaderStyle(const QString& baseName)
 
 QIcon TReaderStyle::standardIcon(StandardPixmap picture, const QStyleOption* option,
                                  const QWidget* widget) const {
-  if (picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton)
-    return QIcon(new DeferredStandardIcon(baseStyle(), picture));
+  if (picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton ||
+      picture == SP_LineEditClearButton)
+    return QIcon(new DeferredStandardIcon(baseStyle(), picture, option, widget));
   return QProxyStyle::standardIcon(picture, option, widget);
 }
 

@@ -3,7 +3,10 @@
 // Qt asks for them when it builds each bar, and the style reads them from
 // its built-in images then (loading the image readers first): about 2 ms
 // of the start-up for buttons that show only in a window too narrow for
-// its bar.
+// its bar. The same for the clear button of a line edit, which shows only
+// once the edit holds text: the style looks it up in the icon theme first,
+// reading the theme's index (an eighth of the start-up's work when the
+// notes page's filter was made).
 #pragma once
 
 #include <QProxyStyle>

@@ -265,6 +265,8 @@ class TColorMemo : public QPlainTextEdit {
   int LineMarkAt(const QPoint& point) const;
   std::vector<TLineMark> line_marks_;
   std::vector<TLineBackground> line_backgrounds_;
+  // The cursors last made for line_backgrounds_, one each (null until made).
+  mutable std::vector<QTextCursor> background_cursors_;
 
   mutable TColorMemoCore core_;
   std::unique_ptr<Requests> requests_;

@@ -50,18 +50,29 @@ const TColorMemo::TLineBackground* TColorMemo::LineBackgroundOf(int line) const 
 }
 
 QList<QTextEdit::ExtraSelection> TColorMemo::LineBackgroundSelections() const {
+  // Placing a cursor measures its line, shaping it anew: a range's cursor is
+  // kept while it still spans the range's lines, not placed again at every
+  // move of the caret.
+  background_cursors_.resize(line_backgrounds_.size());
   QList<QTextEdit::ExtraSelection> selections;
-  for (const TLineBackground& range : line_backgrounds_) {
+  for (std::size_t i = 0; i < line_backgrounds_.size(); ++i) {
+    const TLineBackground& range = line_backgrounds_[i];
     const QTextBlock first = document()->findBlockByNumber(range.FirstLine);
     if (!first.isValid()) continue;
     QTextBlock last = document()->findBlockByNumber(std::max(range.FirstLine, range.LastLine));
     if (!last.isValid()) last = document()->lastBlock();
+    const int end = last.position() + last.length() - 1;
+    QTextCursor& cursor = background_cursors_[i];
+    if (cursor.isNull() || cursor.document() != document() || cursor.anchor() != first.position() ||
+        cursor.position() != end) {
+      cursor = QTextCursor(document());
+      cursor.setPosition(first.position());
+      cursor.setPosition(end, QTextCursor::KeepAnchor);
+    }
     QTextEdit::ExtraSelection selection;
     selection.format.setBackground(Resolve(range.Color));
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);
-    selection.cursor = QTextCursor(document());
-    selection.cursor.setPosition(first.position());
-    selection.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    selection.cursor = cursor;
     selections.append(selection);
   }
   return selections;
@@ -75,8 +86,11 @@ QRect TColorMemo::LineMarkRect(int line) const {
   if (!block.isValid() || !block.isVisible()) return QRect();
   const QTextLayout* layout = block.layout();
   if (layout == nullptr || layout->lineCount() == 0) return QRect();
-  const QTextLine first = layout->lineAt(0);
   const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+  // The sign lies inside its line's box: a line out of view is not measured
+  // (placing the sign shapes the line anew).
+  if (box.bottom() < 0 || box.top() > viewport()->height()) return QRect();
+  const QTextLine first = layout->lineAt(0);
   const int number = VerseNumberLength(block.text());
   const qreal size = std::max<qreal>(5, first.height() / 3);
   qreal x = 0;

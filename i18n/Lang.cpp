@@ -41,9 +41,11 @@ void TLanguage::Translate() {
   // every entry an empty value, as each read would.
   std::string bytes;
   const bool readable = DefaultFileSystem().ReadAll(LanguageFile, bytes);
+  // Some two hundred entries: the section is walked once, not once each.
+  const TIniSection translations(readable ? bytes : std::string(), "Translations");
   for (const std::string& entry : Properties) {
     if (Trim(entry).empty()) continue;
-    const std::string value = readable ? FindIniValue(bytes, "Translations", entry, "") : std::string();
+    const std::string value = readable ? translations.Find(entry, "") : std::string();
     ApplyEntry(entry, value);
   }
   if (OnAfterTranslation) OnAfterTranslation(this);

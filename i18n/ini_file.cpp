@@ -68,12 +68,12 @@ class LineCursor {
   std::size_t pos_ = 0;
 };
 
-}  // namespace
-
-std::string FindIniValue(const std::string& bytes, const std::string& section,
-                         const std::string& key, const std::string& fallback) {
+// Calls `visit(name, value)` for each key line of the first section named
+// `section`, names trimmed, in the file's order, until it returns true;
+// whether one did.
+template <typename Visit>
+bool ForEachKey(const std::string& bytes, const std::string& section, Visit visit) {
   const std::string_view wanted_section = TrimView(section);
-  const std::string_view wanted_key = TrimView(key);
   LineCursor cursor(bytes);
   std::string_view raw;
   bool inside = false;
@@ -93,11 +93,43 @@ std::string FindIniValue(const std::string& bytes, const std::string& section,
     if (!inside) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
-    if (SameName(TrimView(line.substr(0, equals)), wanted_key)) {
-      return ValueText(line.substr(equals + 1));
-    }
+    if (visit(TrimView(line.substr(0, equals)), line.substr(equals + 1))) return true;
   }
-  return FallbackText(fallback);
+  return false;
+}
+
+// A name as SameName compares it.
+std::string LowerName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(LowerChar1251(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+}  // namespace
+
+std::string FindIniValue(const std::string& bytes, const std::string& section,
+                         const std::string& key, const std::string& fallback) {
+  const std::string_view wanted_key = TrimView(key);
+  std::string found;
+  const bool any = ForEachKey(bytes, section, [&](std::string_view name, std::string_view value) {
+    if (!SameName(name, wanted_key)) return false;
+    found = ValueText(value);
+    return true;
+  });
+  return any ? found : FallbackText(fallback);
+}
+
+TIniSection::TIniSection(const std::string& bytes, const std::string& section) {
+  ForEachKey(bytes, section, [this](std::string_view name, std::string_view value) {
+    // The first key of a name wins.
+    values_.emplace(LowerName(name), ValueText(value));
+    return false;
+  });
+}
+
+std::string TIniSection::Find(const std::string& key, const std::string& fallback) const {
+  const auto found = values_.find(LowerName(TrimView(key)));
+  return found != values_.end() ? found->second : FallbackText(fallback);
 }
 
 std::string ReadIniString(const FileSystem& fs, const std::string& path,

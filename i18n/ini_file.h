@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "text_file.h"
 
@@ -20,6 +21,20 @@ constexpr std::size_t kIniValueLimit = 1023;
 // cut the same way, as the platform reader does with its default.
 std::string FindIniValue(const std::string& bytes, const std::string& section,
                          const std::string& key, const std::string& fallback);
+
+// The keys of one section of INI text, for looking up many of them: each
+// lookup gives what FindIniValue gives for the same text, section and key,
+// without walking the text again.
+class TIniSection {
+ public:
+  TIniSection(const std::string& bytes, const std::string& section);
+
+  std::string Find(const std::string& key, const std::string& fallback) const;
+
+ private:
+  // Values by key, the key lower-cased in 1251.
+  std::unordered_map<std::string, std::string> values_;
+};
 
 // FindIniValue on the file at `path`, read anew; a missing or unreadable
 // file gives the fallback.

@@ -131,16 +131,20 @@ int main(int argc, char* argv[]) {
   sinceMain.start();
   if (argc == 3 && QString(argv[1]) == "--child") return RunChild(1, argv, argv[2]);
   // For timing the child as a whole process with other tools:
-  // `startup_bench --write-settings FILE`, then `startup_bench --child FILE`.
-  if (argc == 3 && QString(argv[1]) == "--write-settings") {
+  // `startup_bench --write-settings FILE [--commentary | --commentary-closed]`,
+  // then `startup_bench --child FILE`.
+  const auto placeNamed = [](const QString& option) {
+    return option == "--commentary"          ? Place::JohnWithPane
+           : option == "--commentary-closed" ? Place::JohnWithoutPane
+                                             : Place::Default;
+  };
+  if ((argc == 3 || argc == 4) && QString(argv[1]) == "--write-settings") {
     QCoreApplication application(argc, argv);
-    return WriteSettings(QString::fromLocal8Bit(argv[2]), Place::Default) ? 0 : 1;
+    const Place place = placeNamed(argc == 4 ? QString(argv[3]) : QString());
+    return WriteSettings(QString::fromLocal8Bit(argv[2]), place) ? 0 : 1;
   }
 
-  const QString option = argc == 2 ? QString(argv[1]) : QString();
-  const Place place = option == "--commentary"          ? Place::JohnWithPane
-                      : option == "--commentary-closed" ? Place::JohnWithoutPane
-                                                        : Place::Default;
+  const Place place = placeNamed(argc == 2 ? QString(argv[1]) : QString());
   QCoreApplication application(argc, argv);
   QTemporaryDir dir;
   const QString settings = dir.path() + "/Versana.ini";

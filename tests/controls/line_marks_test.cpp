@@ -105,6 +105,22 @@ TEST_F(LineMarksTest, TheCurrentVerseIsStillSeenOnABackground) {
   EXPECT_NE(over.copy(line), elsewhere.copy(line));
 }
 
+// A background covers the lines it was given by number, also after the
+// text changed under it and the band moved on.
+TEST_F(LineMarksTest, ABackgroundKeepsToItsLinesWhenTheTextChanges) {
+  TColorMemo& memo = Shown();
+  memo.SetLineBackgrounds({{2, 3, HighlightRoleColor(2)}});
+  memo.SetCurrentLines(0, 0);
+  QTextCursor(memo.document()).insertText("0 A line before the others\n");
+  memo.SetCurrentLines(1, 1);
+  const QList<QTextEdit::ExtraSelection> drawn = memo.extraSelections();
+  ASSERT_EQ(drawn.size(), 2);
+  const QTextBlock first = memo.document()->findBlockByNumber(2);
+  const QTextBlock last = memo.document()->findBlockByNumber(3);
+  EXPECT_EQ(drawn[1].cursor.selectionStart(), first.position());
+  EXPECT_EQ(drawn[1].cursor.selectionEnd(), last.position() + last.length() - 1);
+}
+
 TEST_F(LineMarksTest, AClickOnASignIsAnnouncedAndLeavesTheCaret) {
   TColorMemo& memo = Shown();
   memo.SetLineMarks({{2, QStringLiteral("note")}});

@@ -61,12 +61,16 @@ TEST(FindIniValueTest, FollowsTheProfileReaderRules) {
   for (const LookupCase& c : cases) {
     EXPECT_EQ(FindIniValue(c.text, c.section, c.key, "default"), c.expected)
         << "text: " << c.text << " section: " << c.section << " key: " << c.key;
+    // A section read once for many lookups finds the same.
+    EXPECT_EQ(TIniSection(c.text, c.section).Find(c.key, "default"), c.expected)
+        << "section read once; text: " << c.text << " section: " << c.section << " key: " << c.key;
   }
 }
 
 TEST(FindIniValueTest, MatchesCyrillicNamesWithoutRegardToCase) {
   const std::string text = Cp1251("[Сообщения]\nКлюч=Ответ\n");
   EXPECT_EQ(FindIniValue(text, Cp1251("СООБЩЕНИЯ"), Cp1251("ключ"), ""), Cp1251("Ответ"));
+  EXPECT_EQ(TIniSection(text, Cp1251("СООБЩЕНИЯ")).Find(Cp1251("КлЮч"), ""), Cp1251("Ответ"));
 }
 
 TEST(FindIniValueTest, CutsValuesAndDefaultsTo1023Characters) {
@@ -76,6 +80,8 @@ TEST(FindIniValueTest, CutsValuesAndDefaultsTo1023Characters) {
   EXPECT_EQ(FindIniValue("", "M", "Key", long_value), std::string(1023, 'x'));
   // The platform reader drops trailing spaces of its default.
   EXPECT_EQ(FindIniValue("", "M", "Key", "key  "), "key");
+  EXPECT_EQ(TIniSection("[M]\nKey=" + long_value, "M").Find("Key", ""), std::string(1023, 'x'));
+  EXPECT_EQ(TIniSection("", "M").Find("Key", "key  "), "key");
 }
 
 TEST(ReadIniStringTest, ReadsTheFileAnewOrGivesTheDefault) {

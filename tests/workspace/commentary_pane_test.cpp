@@ -334,12 +334,32 @@ TEST_F(CommentaryPaneTest, ThePaneAndItsCommentaryComeBackWithTheTab) {
   Start();
   form_->resize(900, 500);
   QCoreApplication::processEvents();
+  // The comments come right after the text's first paint, not before it.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !Marked().empty(); }));
   EXPECT_TRUE(Panel()->isVisible());
   EXPECT_EQ(form_->Page().CommentaryFile, commentary_);
   EXPECT_EQ(Marked(), "3:1-3");
   form_->MemoPages->setCurrentIndex(1);
   QCoreApplication::processEvents();
   EXPECT_FALSE(Panel()->isVisible());
+}
+
+// At start-up the comments wait for the text's first paint: reading and
+// laying them out before it only delays the window's first frame.
+TEST_F(CommentaryPaneTest, AtStartUpTheCommentsComeRightAfterTheTextsFirstPaint) {
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 3, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  form_->close();
+  Start(false);
+  std::string atFirstPaint = "not painted";
+  form_->AfterFirstPaint([this, &atFirstPaint] { atFirstPaint = Shown(); });
+  ShowAndActivate();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this, &atFirstPaint] { return atFirstPaint != "not painted" && !Marked().empty(); }));
+  EXPECT_EQ(atFirstPaint, "");
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Marked(), "3:1-3");
 }
 
 // A comment of megabytes is shown whole and followed like any other.

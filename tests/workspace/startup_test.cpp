@@ -84,7 +84,8 @@ TEST_F(StartupTest, WorkAfterTheFirstPaintWaitsForIt) {
 }
 
 // The reader's style draws every standard picture as its base style does;
-// the overflow buttons' pictures are only made when first drawn.
+// the overflow buttons' and the clear button's pictures are only made when
+// first drawn.
 TEST(ReaderStyleTest, StandardPicturesLookAsTheBaseStyleDrawsThem) {
   const QString name = QApplication::style()->name();
   TReaderStyle style(name);
@@ -92,7 +93,7 @@ TEST(ReaderStyleTest, StandardPicturesLookAsTheBaseStyleDrawsThem) {
   ASSERT_NE(base, nullptr);
   for (const QStyle::StandardPixmap picture :
        {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-        QStyle::SP_ArrowBack, QStyle::SP_TitleBarCloseButton}) {
+        QStyle::SP_LineEditClearButton, QStyle::SP_ArrowBack, QStyle::SP_TitleBarCloseButton}) {
     const QIcon icon = style.standardIcon(picture);
     ASSERT_FALSE(icon.isNull()) << picture;
     EXPECT_EQ(icon.availableSizes(), base->standardIcon(picture).availableSizes()) << picture;

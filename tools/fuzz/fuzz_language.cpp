@@ -1,5 +1,6 @@
-// A language file of arbitrary bytes: the key list, every value lookup and
-// the message formats filled from those values, with text and a number.
+// A language file of arbitrary bytes: the key list, every value lookup (by
+// a walk of the file and from its section read once) and the message
+// formats filled from those values, with text and a number.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,10 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Enough keys to reach every kind of line; a huge file adds nothing new.
   if (keys.size() > 24) keys.resize(24);
   keys.push_back("NoSuchKey");
+  const TIniSection messages(bytes, "Messages");
+  const TIniSection translations(bytes, "Translations");
   for (const std::string& key : keys) {
     for (const char* section : {"Messages", "Translations"}) {
       const std::string value = ReadIniString(fs, "/p/x.lng", section, key, key);
       if (value.size() > kIniValueLimit) fuzz::Fail("value longer than the limit");
+      // A section read once finds what a walk of the file finds.
+      const TIniSection& once = section[0] == 'M' ? messages : translations;
+      if (once.Find(key, key) != value) fuzz::Fail("section read once differs");
       Format(value);
       int number = 0;
       ParseInteger(value, number);

@@ -175,6 +175,14 @@ void TCommentaryPane::Reload() {
   shownKey_.clear();
   book_.Clear();
   markedVerse_ = -1;
+  // Before the text's first paint the comments wait for it, as a caret move
+  // makes them: at start-up the language is applied before the window is
+  // first drawn, and reading and laying out a chapter's comments then only
+  // delays the text.
+  if (!textPainted_) {
+    FollowSoon();
+    return;
+  }
   Follow();
 }
 

@@ -71,9 +71,9 @@ void TMainForm::BuildControls() {
   MainMemo->setReadOnly(true);
   MainMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont memoFont("Times New Roman");
-  memoFont.setPixelSize(19);
-  MainMemo->setFont(memoFont);
+  // The font comes with the settings (LoadSettings), the designed one for
+  // what they lack: set here too, it would be looked up and the empty text
+  // laid out in it only to be replaced.
   MainMemo->FontCharset = 204;
   THotSpot hotSpot;
   hotSpot.BeginChar = '<';

@@ -74,6 +74,7 @@ void TMainForm::LoadSettings() {
   // the first missing value lost the colours and the place with it.)
   // A store with lines that cannot be read is set aside before anything is
   // written, and every value that can be read still is.
+  QFont memoFont = DesignedReadingFont();
   const QString storePath = StorePath(SettingsFile);
   bookmarks_->SetFolder(QFileInfo(storePath).absolutePath());
   const TStoreCheck check = SetAsideDamagedStore(storePath);
@@ -127,7 +128,7 @@ void TMainForm::LoadSettings() {
       PageLook.LineSpacing = value;
 
     // The designed font gives what the store does not.
-    QFont collecting = MainMemo->font();
+    QFont& collecting = memoFont;
     const std::string fontName = store->ReadString("FontName");
     if (!fontName.empty()) collecting.setFamily(ToQt(fontName));
     if (store->TryReadInteger("FontCharset", value)) MainMemo->FontCharset = value & 0xFF;
@@ -146,7 +147,6 @@ void TMainForm::LoadSettings() {
     const int dpi = MainMemo->logicalDpiY();
     const int points = FontPointSize(collecting, dpi);
     if (points != FontPointsInRange(points)) SetFontPointSize(collecting, FontPointsInRange(points));
-    MainMemo->setFont(collecting);
 
     store->TryReadBool("AlwaysUseDesiredFont", AlwaysUseDesiredFont);
     store->TryReadBool("RememberLastPlace", RememberLastPlace);
@@ -185,7 +185,7 @@ void TMainForm::LoadSettings() {
   // A font that is not installed (the designed one on most Linux systems)
   // gives way to the system's serif family, so the name kept and offered
   // is the font drawn.
-  MainMemo->setFont(InstalledReadingFont(MainMemo->font()));
+  MainMemo->setFont(InstalledReadingFont(memoFont));
   MemoFontName = FromQt(MainMemo->font().family());
   MemoFontCharset = MainMemo->FontCharset;
 

@@ -31,4 +31,10 @@ QFont InstalledReadingFont(const QFont& font) {
   return installed;
 }
 
+QFont DesignedReadingFont() {
+  QFont font("Times New Roman");
+  font.setPixelSize(19);
+  return font;
+}
+
 }  // namespace versana

@@ -16,4 +16,8 @@ QString SystemSerifFamily();
 // name the font chooser offers are the font really drawn.
 QFont InstalledReadingFont(const QFont& font);
 
+// The main text's font as designed (Times New Roman, 19 pixels): what the
+// settings do not give.
+QFont DesignedReadingFont();
+
 }  // namespace versana
