@@ -8,7 +8,9 @@
 // one round trip to the X server, which has drawn the frame once it answers.
 // It then prints "painted" and ends the event loop. Whatever either program
 // does after its first frame (a second expose, work queued for after the
-// first paint) is not counted.
+// first paint) is not counted, unless a second widget is named with
+// AlsoWaitFor: then the run ends at the first frame after that widget, too,
+// has painted while its `ready` test held.
 #pragma once
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <functional>
 
 #ifdef VERSANA_BENCH_X11
 // From Xlib, declared here: its header's macros clash with Qt's event names.
@@ -37,6 +40,14 @@ class FirstFrame : public QObject {
     text_->installEventFilter(this);
   }
 
+  // The run ends only once `other` has also painted while `ready()` held:
+  // for a pane whose content comes just after the text's first frame.
+  void AlsoWaitFor(QWidget* other, std::function<bool()> ready) {
+    other_ = other;
+    ready_ = std::move(ready);
+    other_->installEventFilter(this);
+  }
+
   // The window has its handle once shown; its exposes come later.
   void Watch() {
     if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
@@ -46,16 +57,32 @@ class FirstFrame : public QObject {
     if (done_) return false;
     if (watched == text_ && event->type() == QEvent::Paint) {
       painted_ = true;
+      FinishOnceDrawn();
+    } else if (watched == other_ && event->type() == QEvent::Paint) {
+      if (ready_()) otherPainted_ = true;
+      FinishOnceDrawn();
     } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
       // Handled here, so that what follows sees the frame handed over.
       watched->event(event);
-      if (painted_) Finish();
+      if (Complete()) Finish();
       return true;
     }
     return false;
   }
 
  private:
+  bool Complete() const { return painted_ && (other_ == nullptr || otherPainted_); }
+
+  // A paint after the first expose is a repaint of its own, handed over by
+  // the time the event loop next runs.
+  void FinishOnceDrawn() {
+    if (other_ == nullptr || !Complete() || exposed_) return;
+    if (window_->windowHandle() != nullptr && window_->windowHandle()->isExposed()) {
+      exposed_ = true;
+      QMetaObject::invokeMethod(this, [this] { if (!done_) Finish(); }, Qt::QueuedConnection);
+    }
+  }
+
   void Finish() {
     done_ = true;
 #ifdef VERSANA_BENCH_X11
@@ -69,6 +96,10 @@ class FirstFrame : public QObject {
 
   QWidget* text_;
   QWidget* window_;
+  QWidget* other_ = nullptr;
+  std::function<bool()> ready_;
   bool painted_ = false;
+  bool otherPainted_ = false;
+  bool exposed_ = false;
   bool done_ = false;
 };

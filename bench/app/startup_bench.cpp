@@ -7,7 +7,9 @@
 // bare window. The reader's child also reports where its own time went.
 // With --commentary the remembered place is John 3 with the commentary pane
 // open on it (Scofield's notes); --commentary-closed is the same tab with
-// the pane closed, to tell the pane's share from the tab's.
+// the pane closed, to tell the pane's share from the tab's. The pane's
+// comments are read just after the text's first frame; `--commentary
+// --until-comments` times the start to the frame that holds them too.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ColMemo.h"
 #include "first_frame.h"
 #include "kept_tab.h"
 #include "leak_suppressions.h"
@@ -38,7 +41,7 @@ double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 
 // Prints, before "painted", the child's phases in milliseconds since main():
 // "phases APP WINDOWS SHOWN".
-int RunChild(int argc, char* argv[], const QString& settingsFile) {
+int RunChild(int argc, char* argv[], const QString& settingsFile, bool untilComments) {
   versana::KeepLargeBuffers();
   QApplication application(argc, argv);
   const double app = Now();
@@ -48,6 +51,13 @@ int RunChild(int argc, char* argv[], const QString& settingsFile) {
   windows.MainForm->resize(kStartupWindowSize);
   const double created = Now();
   FirstFrame firstFrame(windows.MainForm->MainMemo->viewport(), windows.MainForm.get());
+  if (untilComments) {
+    // The pane's comments come just after the text's first frame; the start
+    // the reader sees whole ends when they are drawn too.
+    auto* comments = windows.MainForm->findChild<versana::TColorMemo*>("CommentaryMemo");
+    if (comments == nullptr) return 3;
+    firstFrame.AlsoWaitFor(comments->viewport(), [comments] { return !comments->Text().empty(); });
+  }
   windows.MainForm->show();
   firstFrame.Watch();
   std::printf("phases %.2f %.2f %.2f\n", app, created, Now());
@@ -129,7 +139,8 @@ bool WriteSettings(const QString& file, Place place) {
 
 int main(int argc, char* argv[]) {
   sinceMain.start();
-  if (argc == 3 && QString(argv[1]) == "--child") return RunChild(1, argv, argv[2]);
+  if ((argc == 3 || argc == 4) && QString(argv[1]) == "--child")
+    return RunChild(1, argv, argv[2], argc == 4 && QString(argv[3]) == "--until-comments");
   // For timing the child as a whole process with other tools:
   // `startup_bench --write-settings FILE [--commentary | --commentary-closed]`,
   // then `startup_bench --child FILE`.
@@ -144,7 +155,11 @@ int main(int argc, char* argv[]) {
     return WriteSettings(QString::fromLocal8Bit(argv[2]), place) ? 0 : 1;
   }
 
-  const Place place = placeNamed(argc == 2 ? QString(argv[1]) : QString());
+  const Place place = placeNamed(argc >= 2 ? QString(argv[1]) : QString());
+  // With the pane open, --until-comments times the start to the frame that
+  // holds the pane's comments as well as the text.
+  const bool untilComments =
+      place == Place::JohnWithPane && argc == 3 && QString(argv[2]) == "--until-comments";
   QCoreApplication application(argc, argv);
   QTemporaryDir dir;
   const QString settings = dir.path() + "/Versana.ini";
@@ -153,8 +168,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (place != Place::Default)
-    std::printf("module: kjv at John 3, the commentary pane %s\n",
-                place == Place::JohnWithPane ? "open with scofield" : "closed");
+    std::printf("module: kjv at John 3, the commentary pane %s%s\n",
+                place == Place::JohnWithPane ? "open with scofield" : "closed",
+                untilComments ? ", timed until its comments are drawn" : "");
   else
     std::printf("module: %s\n", versana::DefaultModuleFile(VERSANA_PROGRAM_DIR).c_str());
   std::vector<double> reader, bare, ratios;
@@ -162,7 +178,9 @@ int main(int argc, char* argv[]) {
   for (int run = 0; run < kRuns; ++run) {
     Run ours, theirs;
     const auto timeReader = [&] {
-      return TimeChild(QCoreApplication::applicationFilePath(), {"--child", settings}, ours);
+      QStringList arguments{"--child", settings};
+      if (untilComments) arguments << "--until-comments";
+      return TimeChild(QCoreApplication::applicationFilePath(), arguments, ours);
     };
     const auto timeBare = [&] { return TimeChild(BARE_WINDOW, {}, theirs); };
     // Alternating the order keeps a drift of the machine out of the ratio.
