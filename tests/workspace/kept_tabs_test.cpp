@@ -337,52 +337,76 @@ class KeptTabsTest : public ReaderTest {
   }
 };
 
+// The caret is kept as a display line: it must come back on the line of
+// the text as the shown window lays it out, whatever the lines look like
+// before the window has its size.
 TEST_F(KeptTabsTest, EveryTabComesBackAndIsShownWhenOpened) {
-  Start();
-  form_->RememberLastPlace = true;
-  form_->ShowPassage(2, 2, 3, 4);
-  form_->AddWindowButtonClick();
-  SearchVerseInExodus();
-  form_->OpenTextPage(Folder() + "note.txt");
-  form_->AddWindowButtonClick();  // left showing the new page's notice
-  form_->AddWindowButtonClick();
-  form_->ShowPassage(3, 1, 1, kWholeChapter);
-  form_->MainMemo->SetCaretLine(2);
-  TakeMessages();
-  std::vector<Tab> before;
-  for (int i = 0; i < form_->MemoPages->count(); ++i) {
-    form_->SwitchToPage(i);
-    before.push_back(Shown());
-  }
-  ASSERT_EQ(before.size(), 5u);
-  ASSERT_EQ(before[1].mode, pmSearchResults);
-  ASSERT_EQ(before[1].entries.size(), 8u);
-  form_->SwitchToPage(4);
-  const std::vector<std::string> captions = Captions();
-  form_->close();
+  const struct {
+    const char* what;
+    int lineSpacing;
+    bool wrappedVerse;  // the caret's display line inside a wrapped verse
+  } cases[] = {
+      {"plain lines", 100, false},
+      {"lines spaced apart", 150, false},
+      {"a wrapped verse", 100, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string leviticus = "<h2>" + Cp("Левит") + "\r\n<h4>1\r\n<p>1 Book 3 chapter 1 verse 1";
+    for (int i = 0; c.wrappedVerse && i < 80; ++i) leviticus += " and more";
+    leviticus += "\r\n<p>2 Book 3 chapter 1 verse 2\r\n<p>3 Book 3 chapter 1 verse 3\r\n";
+    WriteFile(Folder() + "russian/book3.txt", leviticus);
+    QFile::remove(SettingsPath());
+    Start();
+    form_->RememberLastPlace = true;
+    form_->PageLook.LineSpacing = c.lineSpacing;
+    form_->ShowPassage(2, 2, 3, 4);
+    form_->AddWindowButtonClick();
+    SearchVerseInExodus();
+    form_->OpenTextPage(Folder() + "note.txt");
+    form_->AddWindowButtonClick();  // left showing the new page's notice
+    form_->AddWindowButtonClick();
+    form_->ShowPassage(3, 1, 1, kWholeChapter);
+    form_->MainMemo->SetCaretLine(2);
+    TakeMessages();
+    std::vector<Tab> before;
+    for (int i = 0; i < form_->MemoPages->count(); ++i) {
+      form_->SwitchToPage(i);
+      before.push_back(Shown());
+    }
+    ASSERT_EQ(before.size(), 5u);
+    ASSERT_EQ(before[1].mode, pmSearchResults);
+    ASSERT_EQ(before[1].entries.size(), 8u);
+    form_->SwitchToPage(4);
+    const std::vector<std::string> captions = Captions();
+    form_->close();
 
-  Start();
-  TakeMessages();
-  EXPECT_EQ(Captions(), captions);
-  EXPECT_EQ(form_->CurrentPage, 4);
-  EXPECT_TRUE(Shown() == before[4]);
-  EXPECT_EQ(form_->MainMemo->GetCaretLine(), 2);
-  // The search runs again only when its tab is opened.
-  EXPECT_TRUE(form_->Pages[1]->ResultLines.empty());
-  EXPECT_FALSE(form_->Pages[1]->PendingTab.empty());
-  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
-  form_->SwitchToPage(1);
-  EXPECT_TRUE(Shown() == before[1]);
-  EXPECT_EQ(form_->Page().Search.Books, std::vector<int>{2});
-  EXPECT_EQ(form_->AddressEdit->text(), "??verse");
-  // The other tabs stay unopened: closed again, they are kept as they came
-  // and still come back.
-  form_->close();
-  Start();
-  EXPECT_EQ(Captions(), captions);
-  for (const int i : {0, 2, 3, 1}) {
-    form_->SwitchToPage(i);
-    EXPECT_TRUE(Shown() == before[static_cast<std::size_t>(i)]) << "tab " << i;
+    Start();
+    TakeMessages();
+    ASSERT_EQ(form_->PageLook.LineSpacing, c.lineSpacing);
+    EXPECT_EQ(Captions(), captions);
+    EXPECT_EQ(form_->CurrentPage, 4);
+    EXPECT_TRUE(Shown() == before[4]);
+    EXPECT_EQ(form_->MainMemo->GetCaretLine(), 2);
+    // The search runs again only when its tab is opened.
+    EXPECT_TRUE(form_->Pages[1]->ResultLines.empty());
+    EXPECT_FALSE(form_->Pages[1]->PendingTab.empty());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    form_->SwitchToPage(1);
+    EXPECT_TRUE(Shown() == before[1]);
+    EXPECT_EQ(form_->Page().Search.Books, std::vector<int>{2});
+    EXPECT_EQ(form_->AddressEdit->text(), "??verse");
+    // The other tabs stay unopened: closed again, they are kept as they came
+    // and still come back.
+    form_->close();
+    Start();
+    EXPECT_EQ(Captions(), captions);
+    for (const int i : {0, 2, 3, 1}) {
+      form_->SwitchToPage(i);
+      EXPECT_TRUE(Shown() == before[static_cast<std::size_t>(i)]) << "tab " << i;
+    }
+    form_->close();
+    form_.reset();
   }
 }
 
