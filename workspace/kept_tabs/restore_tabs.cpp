@@ -117,6 +117,7 @@ void TMainForm::RestorePendingTab() {
   }
   if (tab.What == TKeptTab::Notes) {
     page.NotesFilter = tab.Address;
+    page.NotesKinds = tab.NotesKinds;
     page.Text.clear();
     page.Address.clear();
     ShowPageContent(pmNotes, false);
