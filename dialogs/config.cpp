@@ -153,20 +153,14 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
   previewPage->addWidget(CMemo);
   PageControl1->setCurrentWidget(FontColorTabSheet);
 
-  const DialogButtons buttons = MakeDialogButtons(this);
+  const DialogButtons buttons = MakeDialogButtons(this, 20);
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addStretch();
-  buttonRow->addWidget(OKButton);
-  buttonRow->addSpacing(20);
-  buttonRow->addWidget(CancelButton);
-  buttonRow->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl1, 1);
   layout->addStretch();
-  layout->addLayout(buttonRow);
+  layout->addLayout(buttons.Row);
   layout->addStretch();
 
   ChooseFont = [this](QFont& font) { return DefaultChooseFont(font); };

@@ -11,7 +11,7 @@ constexpr int kButtonHeight = 36;
 
 }  // namespace
 
-DialogButtons MakeDialogButtons(QWidget* dialog) {
+DialogButtons MakeDialogButtons(QWidget* dialog, int gap, ButtonsPlace place) {
   DialogButtons buttons;
   buttons.OKButton = new QPushButton("OKButton", dialog);
   buttons.OKButton->setObjectName("OKButton");
@@ -20,6 +20,12 @@ DialogButtons MakeDialogButtons(QWidget* dialog) {
   buttons.CancelButton = new QPushButton("CancelButton", dialog);
   buttons.CancelButton->setObjectName("CancelButton");
   buttons.CancelButton->setMinimumSize(kButtonWidth, kButtonHeight);
+  buttons.Row = new QHBoxLayout;
+  buttons.Row->addStretch();
+  buttons.Row->addWidget(buttons.OKButton);
+  if (gap >= 0) buttons.Row->addSpacing(gap);
+  buttons.Row->addWidget(buttons.CancelButton);
+  if (place == ButtonsPlace::Centred) buttons.Row->addStretch();
   return buttons;
 }
 

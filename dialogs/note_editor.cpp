@@ -1,7 +1,6 @@
 #include "note_editor.h"
 
 #include <QKeyEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "Message.h"
@@ -23,7 +22,7 @@ TNoteEditorForm::TNoteEditorForm(QWidget* parent) : QDialog(parent) {
   NoteEdit->setObjectName("NoteEdit");
   NoteEdit->setTabChangesFocus(true);
   NoteEdit->installEventFilter(this);
-  const DialogButtons buttons = MakeDialogButtons(this);
+  const DialogButtons buttons = MakeDialogButtons(this, -1, ButtonsPlace::Right);
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
   OKButton->setAutoDefault(false);
@@ -31,13 +30,9 @@ TNoteEditorForm::TNoteEditorForm(QWidget* parent) : QDialog(parent) {
   connect(OKButton, &QPushButton::clicked, this, &TNoteEditorForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TNoteEditorForm::reject);
 
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(OKButton);
-  row->addWidget(CancelButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(NoteEdit);
-  layout->addLayout(row);
+  layout->addLayout(buttons.Row);
   resize(520, 320);
 }
 

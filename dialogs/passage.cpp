@@ -1,7 +1,6 @@
 #include "passage.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -92,16 +91,11 @@ TPassageForm::TPassageForm(TBible& bible, QWidget* parent) : QDialog(parent), bi
   fields->addWidget(FinishEdit, 3, 3);
   fields->addWidget(ChapterRadioButton, 4, 0, 1, 4);
   fields->setColumnStretch(4, 1);
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addStretch();
-  buttonRow->addWidget(OKButton);
-  buttonRow->addWidget(CancelButton);
-  buttonRow->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->addLayout(fields);
   layout->addStretch();
-  layout->addLayout(buttonRow);
+  layout->addLayout(buttons.Row);
 
   connect(GroupComboBox, &QComboBox::currentIndexChanged, this,
           &TPassageForm::GroupComboBoxChange);

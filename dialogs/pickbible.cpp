@@ -1,6 +1,5 @@
 #include "pickbible.h"
 
-#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -46,17 +45,12 @@ TPickBibleForm::TPickBibleForm(TBible& bible, const std::string& programFolder, 
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
 
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addStretch();
-  buttonRow->addWidget(OKButton);
-  buttonRow->addWidget(CancelButton);
-  buttonRow->addStretch();
   auto* panelLayout = new QVBoxLayout(Panel1);
   panelLayout->setContentsMargins(10, 10, 10, 10);
   panelLayout->addWidget(BookListBox);
   panelLayout->addWidget(NewPageCheckBox);
   panelLayout->addStretch();
-  panelLayout->addLayout(buttonRow);
+  panelLayout->addLayout(buttons.Row);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Panel1);

@@ -1,7 +1,6 @@
 #include "search.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -127,19 +126,13 @@ TSearchForm::TSearchForm(TBible& bible, QWidget* parent) : QDialog(parent), bibl
   bookPage->setContentsMargins(0, 0, 0, 0);
   bookPage->addWidget(Panel1);
 
-  const DialogButtons buttons = MakeDialogButtons(this);
+  const DialogButtons buttons = MakeDialogButtons(this, 21);
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addStretch();
-  buttonRow->addWidget(OKButton);
-  buttonRow->addSpacing(21);
-  buttonRow->addWidget(CancelButton);
-  buttonRow->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 9);
   layout->addWidget(PageControl1, 1);
-  layout->addLayout(buttonRow);
+  layout->addLayout(buttons.Row);
   connect(OKButton, &QPushButton::clicked, this, &TSearchForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(SearchAll, &QCheckBox::toggled, this, &TSearchForm::SearchAllClick);

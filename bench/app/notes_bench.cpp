@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
   const std::string module = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
-  if (argc > 1) runCount = std::max(1, std::atoi(argv[1]));
+  runCount = RunCount(argc, argv, runCount);
   versana::SetMessageBoxHook([](const std::string&, versana::BoxKind) {});
   QTemporaryDir dir;
   QTemporaryDir many;
@@ -69,28 +69,26 @@ int main(int argc, char* argv[]) {
   for (const auto& c : chapters) {
     Times without;
     Times with;
-    int shownSigns = 0;
-    // Alternated, so that a busy spell of the machine falls on both.
-    for (int run = 0; run < runCount; ++run) {
-      for (const bool stored : {false, true}) {
-        layer->Load((stored ? many : none).path().toStdString());
-        form.ShowPassage(c.book, c.chapter == 3 ? 2 : 1, 1, versana::kWholeChapter);
-        UntilPainted();
-        const Stopwatch watch;
-        form.ShowPassage(c.book, c.chapter, 1, versana::kWholeChapter);
-        UntilPainted();
-        (stored ? with : without).Add(watch);
-        if (stored) shownSigns = static_cast<int>(form.MainMemo->LineMarks().size());
-      }
-    }
+    PairedRuns(
+        runCount, without, with,
+        [&](bool stored) {
+          layer->Load((stored ? many : none).path().toStdString());
+          form.ShowPassage(c.book, c.chapter == 3 ? 2 : 1, 1, versana::kWholeChapter);
+          UntilPainted();
+        },
+        [&](bool) {
+          form.ShowPassage(c.book, c.chapter, 1, versana::kWholeChapter);
+          UntilPainted();
+        });
+    // The last step shown was the one with the notes stored.
+    const int shownSigns = static_cast<int>(form.MainMemo->LineMarks().size());
     const double ratio = with.Wall() / without.Wall();
     const double cpuRatio = with.Cpu() / without.Cpu();
     std::printf("%-24s none: wall median %6.2f ms, CPU %6.2f ms; 10,000 + 10,000 stored (%d "
                 "signs shown): wall median %6.2f ms, CPU %6.2f ms; ratio %.2f (CPU %.2f), %d "
                 "runs; target 1.1: %s\n",
                 c.name, without.Wall(), without.Cpu(), shownSigns, with.Wall(), with.Cpu(), ratio,
-                cpuRatio, runCount,
-                ratio <= 1.1 ? "met" : cpuRatio <= 1.1 ? "met in CPU time" : "MISSED");
+                cpuRatio, runCount, Verdict(ratio <= 1.1, cpuRatio <= 1.1));
     met = met && (ratio <= 1.1 || cpuRatio <= 1.1);
   }
   versana::SetMessageBoxHook({});

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   versana::SetApplicationTitle();
   const std::string module = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
-  if (argc > 1) runCount = std::max(1, std::atoi(argv[1]));
+  runCount = RunCount(argc, argv, runCount);
   versana::SetMessageBoxHook([](const std::string&, versana::BoxKind) {});
   QTemporaryDir dir;
   {
@@ -92,9 +92,7 @@ int main(int argc, char* argv[]) {
   }
   std::printf("notes page open: wall median %.2f ms, CPU %.2f ms (%d runs); target %.0f ms: %s\n",
               opening.Wall(), opening.Cpu(), runCount, kTargetMs,
-              opening.Wall() <= kTargetMs   ? "met"
-              : opening.Cpu() <= kTargetMs  ? "met in CPU time"
-                                            : "MISSED");
+              Verdict(opening.Wall() <= kTargetMs, opening.Cpu() <= kTargetMs));
   std::printf("one filter keystroke over %d rows: wall median %.2f ms, CPU %.2f ms\n",
               2 * kEntries, keystroke.Wall(), keystroke.Cpu());
   versana::SetMessageBoxHook({});

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   versana::SetApplicationTitle();
   const std::string first = std::string(VERSANA_PROGRAM_DIR) + "kjv/versana.ini";
   const std::string second = std::string(VERSANA_PROGRAM_DIR) + "web/versana.ini";
-  if (argc > 1) runCount = std::max(1, std::atoi(argv[1]));
+  runCount = RunCount(argc, argv, runCount);
   versana::SetMessageBoxHook([](const std::string&, versana::BoxKind) {});
   QTemporaryDir dir;
   versana::ReaderWindows windows;
@@ -48,24 +48,23 @@ int main(int argc, char* argv[]) {
   for (const auto& c : chapters) {
     Times alone;
     Times beside;
-    // Alternated, so that a busy spell of the machine falls on both.
-    for (int run = 0; run < runCount; ++run) {
-      for (const bool parallel : {false, true}) {
-        form.Page().ParallelModuleFile = parallel ? second : std::string();
-        form.ShowPassage(c.book, c.chapter == 3 ? 2 : 1, 1, versana::kWholeChapter);
-        UntilPainted();
-        const Stopwatch watch;
-        form.ShowPassage(c.book, c.chapter, 1, versana::kWholeChapter);
-        UntilPainted();
-        (parallel ? beside : alone).Add(watch);
-      }
-    }
+    PairedRuns(
+        runCount, alone, beside,
+        [&](bool parallel) {
+          form.Page().ParallelModuleFile = parallel ? second : std::string();
+          form.ShowPassage(c.book, c.chapter == 3 ? 2 : 1, 1, versana::kWholeChapter);
+          UntilPainted();
+        },
+        [&](bool) {
+          form.ShowPassage(c.book, c.chapter, 1, versana::kWholeChapter);
+          UntilPainted();
+        });
     const double ratio = beside.Wall() / alone.Wall();
     const double cpuRatio = beside.Cpu() / alone.Cpu();
     std::printf("%-24s alone: wall median %6.2f ms, CPU %6.2f ms; beside web: wall median %6.2f "
                 "ms, CPU %6.2f ms; ratio %.2f (CPU %.2f), %d runs; target 2: %s\n",
                 c.name, alone.Wall(), alone.Cpu(), beside.Wall(), beside.Cpu(), ratio, cpuRatio,
-                runCount, ratio <= 2 ? "met" : cpuRatio <= 2 ? "met in CPU time" : "MISSED");
+                runCount, Verdict(ratio <= 2, cpuRatio <= 2));
     met = met && (ratio <= 2 || cpuRatio <= 2);
   }
   versana::SetMessageBoxHook({});

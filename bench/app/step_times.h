@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <time.h>
 #include <vector>
 
@@ -37,3 +38,29 @@ struct Times {
   double Wall() const { return Median(wall); }
   double Cpu() const { return Median(cpu); }
 };
+
+// The runs asked for on the command line (the first argument), or
+// `fallback`; at least one.
+inline int RunCount(int argc, char* argv[], int fallback) {
+  return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
+}
+
+// Times `step(second)` `runs` times for each of two cases, the cases
+// alternated so that a busy spell of the machine falls on both;
+// `prepare(second)` runs before each step, untimed.
+template <typename Prepare, typename Step>
+void PairedRuns(int runs, Times& first, Times& second, Prepare prepare, Step step) {
+  for (int run = 0; run < runs; ++run) {
+    for (const bool isSecond : {false, true}) {
+      prepare(isSecond);
+      const Stopwatch watch;
+      step(isSecond);
+      (isSecond ? second : first).Add(watch);
+    }
+  }
+}
+
+// How a target came out: met in wall time, else in CPU time, else missed.
+inline const char* Verdict(bool wallMet, bool cpuMet) {
+  return wallMet ? "met" : cpuMet ? "met in CPU time" : "MISSED";
+}

@@ -66,6 +66,20 @@ TEST(KeptTabTest, EveryTabComesBackFromItsLineUnchanged) {
          tab.What = TKeptTab::Notes;
          return tab;
        }()},
+      {"a notes page listing notes alone", [] {
+         TKeptTab tab = Passage("/m/rst/versana.ini", "RST Notes", "love");
+         tab.What = TKeptTab::Notes;
+         tab.NotesKinds = 1;
+         return tab;
+       }()},
+      {"a notes page listing highlights alone, the commentary pane open", [] {
+         TKeptTab tab = Passage("/m/rst/versana.ini", "RST Notes", "");
+         tab.What = TKeptTab::Notes;
+         tab.NotesKinds = 2;
+         tab.CommentaryShown = true;
+         tab.CommentaryFile = "/m/mhcc/versana.ini";
+         return tab;
+       }()},
       {"a topic's page", [] {
          TKeptTab tab = Passage("/m/kjv/versana.ini", "KJV LOVE", "#LOVE");
          tab.What = TKeptTab::Topic;
@@ -135,6 +149,50 @@ TEST(KeptTabTest, AResultsPageIsKeptWithItsWholeSearchInTheStoredForm) {
   page.NotesFilter = "Ἐν";
   EXPECT_EQ(KeptTabOf(page, "x").What, TKeptTab::Notes);
   EXPECT_EQ(KeptTabOf(page, "x").Address, "Ἐν");
+}
+
+// A notes page keeps its choice of entries in one field more, only when it
+// lists less than both kinds: lines of earlier runs list both, and a page
+// listing both is still written as they read it.
+TEST(KeptTabTest, ANotesPageKeepsItsChoiceOfEntries) {
+  const std::string earlier = "1|5|m.ini|1|1|1|1000|0|0|0000||||Notes|love|";
+  TKeptTab tab;
+  ASSERT_TRUE(DecodeKeptTab(earlier, tab));
+  EXPECT_EQ(tab.What, TKeptTab::Notes);
+  EXPECT_EQ(tab.NotesKinds, 0);
+  EXPECT_EQ(EncodeKeptTab(tab), earlier);
+  const struct {
+    std::uint8_t kinds;
+    bool commentary;
+    std::string line;
+  } cases[] = {
+      {0, false, earlier},
+      {1, false, earlier + "|1"},
+      {2, false, earlier + "|2"},
+      {0, true, earlier + "|1|c.ini"},
+      {2, true, earlier + "|1|c.ini|2"},
+  };
+  for (const auto& c : cases) {
+    TBiblePage page;
+    page.Mode = pmNotes;
+    page.ModuleFile = "m.ini";
+    page.Text = "notes";
+    page.NotesFilter = "love";
+    page.NotesKinds = c.kinds;
+    page.CommentaryShown = c.commentary;
+    page.CommentaryFile = c.commentary ? "c.ini" : "";
+    const TKeptTab kept = KeptTabOf(page, "Notes");
+    EXPECT_EQ(EncodeKeptTab(kept), c.line) << int(c.kinds);
+    ASSERT_TRUE(DecodeKeptTab(c.line, tab)) << c.line;
+    EXPECT_EQ(tab.NotesKinds, c.kinds) << c.line;
+    EXPECT_EQ(tab.CommentaryShown, c.commentary) << c.line;
+  }
+  // Only a notes page has the choice.
+  TBiblePage passage;
+  passage.Mode = pmPassage;
+  passage.Text = "text";
+  passage.NotesKinds = 2;
+  EXPECT_EQ(KeptTabOf(passage, "x").NotesKinds, 0);
 }
 
 // A topic's page is kept by its topic, in one field more than the other
@@ -227,6 +285,11 @@ TEST(KeptTabTest, ALineOfAnotherFormIsRefused) {
       {"the commentary pane's flag empty", good + "||c.ini"},
       {"the commentary's broken escape", good + "|1|c%G1"},
       {"the commentary's file without the flag", good + "|c.ini"},
+      {"a notes page's choice on another page", good + "|2"},
+      {"a notes page's choice out of range", replaced("1|1|", "1|5|") + "|3"},
+      {"a notes page's choice of both written", replaced("1|1|", "1|5|") + "|0"},
+      {"a notes page's choice empty", replaced("1|1|", "1|5|") + "|"},
+      {"a notes page's choice not a number", replaced("1|1|", "1|5|") + "|1|c.ini|x"},
   };
   for (const auto& c : cases) EXPECT_FALSE(DecodeKeptTab(c.line, tab)) << c.what << ": " << c.line;
 }
@@ -337,52 +400,76 @@ class KeptTabsTest : public ReaderTest {
   }
 };
 
+// The caret is kept as a display line: it must come back on the line of
+// the text as the shown window lays it out, whatever the lines look like
+// before the window has its size.
 TEST_F(KeptTabsTest, EveryTabComesBackAndIsShownWhenOpened) {
-  Start();
-  form_->RememberLastPlace = true;
-  form_->ShowPassage(2, 2, 3, 4);
-  form_->AddWindowButtonClick();
-  SearchVerseInExodus();
-  form_->OpenTextPage(Folder() + "note.txt");
-  form_->AddWindowButtonClick();  // left showing the new page's notice
-  form_->AddWindowButtonClick();
-  form_->ShowPassage(3, 1, 1, kWholeChapter);
-  form_->MainMemo->SetCaretLine(2);
-  TakeMessages();
-  std::vector<Tab> before;
-  for (int i = 0; i < form_->MemoPages->count(); ++i) {
-    form_->SwitchToPage(i);
-    before.push_back(Shown());
-  }
-  ASSERT_EQ(before.size(), 5u);
-  ASSERT_EQ(before[1].mode, pmSearchResults);
-  ASSERT_EQ(before[1].entries.size(), 8u);
-  form_->SwitchToPage(4);
-  const std::vector<std::string> captions = Captions();
-  form_->close();
+  const struct {
+    const char* what;
+    int lineSpacing;
+    bool wrappedVerse;  // the caret's display line inside a wrapped verse
+  } cases[] = {
+      {"plain lines", 100, false},
+      {"lines spaced apart", 150, false},
+      {"a wrapped verse", 100, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string leviticus = "<h2>" + Cp("Левит") + "\r\n<h4>1\r\n<p>1 Book 3 chapter 1 verse 1";
+    for (int i = 0; c.wrappedVerse && i < 80; ++i) leviticus += " and more";
+    leviticus += "\r\n<p>2 Book 3 chapter 1 verse 2\r\n<p>3 Book 3 chapter 1 verse 3\r\n";
+    WriteFile(Folder() + "russian/book3.txt", leviticus);
+    QFile::remove(SettingsPath());
+    Start();
+    form_->RememberLastPlace = true;
+    form_->PageLook.LineSpacing = c.lineSpacing;
+    form_->ShowPassage(2, 2, 3, 4);
+    form_->AddWindowButtonClick();
+    SearchVerseInExodus();
+    form_->OpenTextPage(Folder() + "note.txt");
+    form_->AddWindowButtonClick();  // left showing the new page's notice
+    form_->AddWindowButtonClick();
+    form_->ShowPassage(3, 1, 1, kWholeChapter);
+    form_->MainMemo->SetCaretLine(2);
+    TakeMessages();
+    std::vector<Tab> before;
+    for (int i = 0; i < form_->MemoPages->count(); ++i) {
+      form_->SwitchToPage(i);
+      before.push_back(Shown());
+    }
+    ASSERT_EQ(before.size(), 5u);
+    ASSERT_EQ(before[1].mode, pmSearchResults);
+    ASSERT_EQ(before[1].entries.size(), 8u);
+    form_->SwitchToPage(4);
+    const std::vector<std::string> captions = Captions();
+    form_->close();
 
-  Start();
-  TakeMessages();
-  EXPECT_EQ(Captions(), captions);
-  EXPECT_EQ(form_->CurrentPage, 4);
-  EXPECT_TRUE(Shown() == before[4]);
-  EXPECT_EQ(form_->MainMemo->GetCaretLine(), 2);
-  // The search runs again only when its tab is opened.
-  EXPECT_TRUE(form_->Pages[1]->ResultLines.empty());
-  EXPECT_FALSE(form_->Pages[1]->PendingTab.empty());
-  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
-  form_->SwitchToPage(1);
-  EXPECT_TRUE(Shown() == before[1]);
-  EXPECT_EQ(form_->Page().Search.Books, std::vector<int>{2});
-  EXPECT_EQ(form_->AddressEdit->text(), "??verse");
-  // The other tabs stay unopened: closed again, they are kept as they came
-  // and still come back.
-  form_->close();
-  Start();
-  EXPECT_EQ(Captions(), captions);
-  for (const int i : {0, 2, 3, 1}) {
-    form_->SwitchToPage(i);
-    EXPECT_TRUE(Shown() == before[static_cast<std::size_t>(i)]) << "tab " << i;
+    Start();
+    TakeMessages();
+    ASSERT_EQ(form_->PageLook.LineSpacing, c.lineSpacing);
+    EXPECT_EQ(Captions(), captions);
+    EXPECT_EQ(form_->CurrentPage, 4);
+    EXPECT_TRUE(Shown() == before[4]);
+    EXPECT_EQ(form_->MainMemo->GetCaretLine(), 2);
+    // The search runs again only when its tab is opened.
+    EXPECT_TRUE(form_->Pages[1]->ResultLines.empty());
+    EXPECT_FALSE(form_->Pages[1]->PendingTab.empty());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    form_->SwitchToPage(1);
+    EXPECT_TRUE(Shown() == before[1]);
+    EXPECT_EQ(form_->Page().Search.Books, std::vector<int>{2});
+    EXPECT_EQ(form_->AddressEdit->text(), "??verse");
+    // The other tabs stay unopened: closed again, they are kept as they came
+    // and still come back.
+    form_->close();
+    Start();
+    EXPECT_EQ(Captions(), captions);
+    for (const int i : {0, 2, 3, 1}) {
+      form_->SwitchToPage(i);
+      EXPECT_TRUE(Shown() == before[static_cast<std::size_t>(i)]) << "tab " << i;
+    }
+    form_->close();
+    form_.reset();
   }
 }
 

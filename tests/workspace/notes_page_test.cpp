@@ -247,27 +247,47 @@ TEST_F(NotesPageTest, APlaceTheModuleLacksIsReportedAndNothingMoves) {
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
 }
 
-TEST_F(NotesPageTest, ThePageComesBackAfterARestartWithItsFilter) {
+// The filter and the choice of entries come back; a page listing both is
+// kept as earlier runs kept it.
+TEST_F(NotesPageTest, ThePageComesBackAfterARestartWithItsFilterAndChoice) {
   WriteLanguage({});
   const std::string module = WriteDefaultModule();
-  RememberPlace(module, 1, 1, 1);
-  Start();
-  form_->AddWindowButtonClick();
-  OpenNotes();
-  form_->findChild<QLineEdit*>("NotesFilterEdit")->setText("chapter 1");
-  form_->close();
-  Start();
-  ASSERT_EQ(form_->MemoPages->count(), 2);
-  EXPECT_EQ(form_->CurrentPage, 1);
-  EXPECT_EQ(form_->Page().Mode, pmNotes);
-  EXPECT_TRUE(Page().Shown());
-  EXPECT_EQ(Page().Filter(), "chapter 1");
-  EXPECT_EQ(Page().ListedRows(), 2);
-  // The other tab is a passage, the page put away.
-  form_->SwitchToPage(0);
-  EXPECT_FALSE(Page().Shown());
-  EXPECT_TRUE(form_->MainMemo->isVisible());
-  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  const struct {
+    NotesShown kinds;
+    int rows;
+  } cases[] = {
+      {NotesShown::Both, 2},
+      {NotesShown::Notes, 1},
+      {NotesShown::Highlights, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kinds));
+    QFile::remove(SettingsPath());
+    RememberPlace(module, 1, 1, 1);
+    Start();
+    form_->AddWindowButtonClick();
+    OpenNotes();
+    form_->findChild<QComboBox*>("NotesShownBox")->setCurrentIndex(static_cast<int>(c.kinds));
+    form_->findChild<QLineEdit*>("NotesFilterEdit")->setText("chapter 1");
+    form_->close();
+    Start();
+    ASSERT_EQ(form_->MemoPages->count(), 2);
+    EXPECT_EQ(form_->CurrentPage, 1);
+    EXPECT_EQ(form_->Page().Mode, pmNotes);
+    EXPECT_TRUE(Page().Shown());
+    EXPECT_EQ(Page().Filter(), "chapter 1");
+    EXPECT_EQ(Page().ShownKinds(), c.kinds);
+    EXPECT_EQ(form_->findChild<QComboBox*>("NotesShownBox")->currentIndex(),
+              static_cast<int>(c.kinds));
+    EXPECT_EQ(Page().ListedRows(), c.rows);
+    // The other tab is a passage, the page put away.
+    form_->SwitchToPage(0);
+    EXPECT_FALSE(Page().Shown());
+    EXPECT_TRUE(form_->MainMemo->isVisible());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    form_->close();
+    form_.reset();
+  }
 }
 
 TEST_F(NotesPageTest, TheExportWritesTheChosenNotesToTheFileNamed) {

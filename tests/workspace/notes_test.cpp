@@ -361,5 +361,43 @@ TEST_F(NotesTest, TheParallelViewShowsThemInBothTexts) {
   EXPECT_EQ(main->LineBackgrounds()[0].LastLine, 1);
 }
 
+// A row one module lacks is only an empty line in its text, kept level
+// with the other's verse: no verse there, so neither the sign nor the
+// colour of the other text's verse.
+TEST_F(NotesTest, ARowAModuleLacksCarriesNoSignOrHighlightInItsText) {
+  // Genesis 1 here has verses 1 to 4; the other lacks 3 and has a 5.
+  const std::string second = WriteFixtureModule(Folder(), "second",
+                                                {{"Genesis", "Gen", {5}}}, {"BibleShortName=SEC"});
+  WriteFile(Folder() + "second/book1.txt",
+            "<h2>Genesis\r\n<h4>1\r\n<p>1 One\r\n<p>2 Two\r\n<p>4 Four\r\n<p>5 Five\r\n");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Folder() + "settings")));
+  WriteFile(NotesPath(), "# Versana notes 1\n"
+                         "note\tGen.1.3\tthree\nhighlight\tGen.1.3\t2\n"
+                         "note\tGen.1.5\tfive\nhighlight\tGen.1.5\t2\n"
+                         "note\tGen.1.1\tone\nhighlight\tGen.1.1\t4\n");
+  Restart();
+  form_->ShowPassage(1, 1, 1, kWholeChapter);
+  form_->PickParallelModule(second);
+  QApplication::processEvents();
+  auto* other = form_->findChild<TColorMemo*>("ParallelMemo");
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->isVisible());
+  TColorMemo* main = form_->MainMemo;
+  // Rows: verses 1 to 5, one line each.
+  ASSERT_TRUE(LineText(main, 4).isEmpty());
+  ASSERT_TRUE(LineText(other, 2).isEmpty());
+  ASSERT_TRUE(LineText(other, 4).startsWith("5 "));
+
+  const auto backgrounds = [](const TColorMemo* memo) {
+    std::vector<std::pair<int, int>> lines;
+    for (const auto& band : memo->LineBackgrounds()) lines.emplace_back(band.FirstLine, band.LastLine);
+    return lines;
+  };
+  EXPECT_EQ(MarkedLines(main), (std::vector<int>{0, 2}));
+  EXPECT_EQ(MarkedLines(other), (std::vector<int>{0, 4}));
+  EXPECT_EQ(backgrounds(main), (std::vector<std::pair<int, int>>{{0, 0}, {2, 2}}));
+  EXPECT_EQ(backgrounds(other), (std::vector<std::pair<int, int>>{{0, 0}, {4, 4}}));
+}
+
 }  // namespace
 }  // namespace versana

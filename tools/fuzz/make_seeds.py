@@ -153,6 +153,7 @@ def seeds():
     yield "fuzz_kept_tab", "results", b"1|2|/m/r/versana.ini|1|1|1|1000|0|0|0011|+%E1%EE%E3,-%F2%FC%EC%E0|1,2,40|||%3Fbog|"
     yield "fuzz_kept_tab", "text", b"1|4|/m/kjv/versana.ini|1|1|1|1000|7|0|1000|||readme.txt|Help||"
     yield "fuzz_kept_tab", "empty", b"1|0|||1|1|1|1000|0|0|0000|||||"
+    yield "fuzz_kept_tab", "notes", b"1|5|/m/kjv/versana.ini|1|1|1|1000|0|0|0000||||Notes|love||1|/m/mhcc/versana.ini|2"
 
     # A bookmarks file: bookmarks, a comment, a line not understood, blank
     # lines, a name in Cyrillic and bytes that are not UTF-8.

@@ -159,6 +159,12 @@ CodePage TMainForm::ModuleTextPage() const {
 }
 
 void TMainForm::FormShow() {
+  if (!firstShowDone_) {
+    firstShowDone_ = true;
+    std::vector<std::function<void()>> work;
+    work.swap(atFirstShow_);
+    for (const auto& step : work) step();
+  }
   if (!LanguageApplied) {
     if (!LastLanguageFile.empty() && QFileInfo(PathToQt(LastLanguageFile)).isFile())
       ApplyLanguage(LastLanguageFile);
@@ -341,6 +347,13 @@ void TMainForm::LockKeyboardIfPending() {
   if (!keyboardLockPending_) return;
   keyboardLockPending_ = false;
   LockRussianKeyboardLayout();
+}
+
+void TMainForm::AtFirstShow(std::function<void()> work) {
+  if (firstShowDone_)
+    work();
+  else
+    atFirstShow_.push_back(std::move(work));
 }
 
 void TMainForm::AfterFirstPaint(std::function<void()> work) {

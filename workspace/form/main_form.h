@@ -378,6 +378,12 @@ class TMainForm : public QMainWindow,
   // the X server wait until the window has been painted once.
   bool keyboardLockPending_ = false;
   void LockKeyboardIfPending();
+  // Work waiting for the window's first show, when the texts have their
+  // sizes and their display lines are those the reader will see; at once
+  // after it.
+  void AtFirstShow(std::function<void()> work);
+  std::vector<std::function<void()>> atFirstShow_;
+  bool firstShowDone_ = false;
   // Work waiting for the main text's first paint (AfterFirstPaint).
   std::vector<std::function<void()>> afterFirstPaint_;
   bool firstPaintDone_ = false;

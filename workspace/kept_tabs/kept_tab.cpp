@@ -13,6 +13,8 @@ constexpr char kListSeparator = ',';
 constexpr std::size_t kFieldCount = 18;
 // Lines written before the commentary pane's two fields were added.
 constexpr std::size_t kFieldCountWithoutCommentary = 16;
+// The last of a notes page's choices of entries (highlights only).
+constexpr int kLastNotesKinds = 2;
 
 bool Plain(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -92,7 +94,7 @@ bool TKeptTab::operator==(const TKeptTab& other) const {
          TextFile == other.TextFile && Caption == other.Caption && Address == other.Address &&
          ParallelModuleFile == other.ParallelModuleFile &&
          CommentaryShown == other.CommentaryShown && CommentaryFile == other.CommentaryFile &&
-         TopicName == other.TopicName;
+         TopicName == other.TopicName && NotesKinds == other.NotesKinds;
 }
 
 TKeptTab::Kind KeptTabKindOf(std::uint8_t mode) {
@@ -148,6 +150,7 @@ TKeptTab KeptTabOf(const TBiblePage& page, const std::string& caption) {
   if (tab.What == TKeptTab::Results) tab.Search = page.Search;
   if (tab.What == TKeptTab::Text) tab.TextFile = page.TextFile;
   tab.Address = tab.What == TKeptTab::Notes ? page.NotesFilter : page.Address;
+  if (tab.What == TKeptTab::Notes) tab.NotesKinds = page.NotesKinds;
   if (tab.What == TKeptTab::Passage) tab.ParallelModuleFile = page.ParallelModuleFile;
   tab.CommentaryShown = page.CommentaryShown;
   tab.CommentaryFile = page.CommentaryFile;
@@ -184,9 +187,12 @@ std::string EncodeKeptTab(const TKeptTab& tab) {
     if (i > 0) line += kSeparator;
     line += fields[i];
   }
-  // Only a topic's page has one field more: the lines of every other tab
-  // stay as earlier runs wrote and read them.
+  // Only a topic's page has one field more, and a notes page listing less
+  // than both kinds: the lines of every other tab stay as earlier runs
+  // wrote and read them.
   if (tab.What == TKeptTab::Topic) line += kSeparator + Escaped(tab.TopicName);
+  if (tab.What == TKeptTab::Notes && tab.NotesKinds != 0)
+    line += kSeparator + std::to_string(static_cast<int>(tab.NotesKinds));
   return line;
 }
 
@@ -198,13 +204,20 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   if (!Number(fields[1], TKeptTab::Empty, TKeptTab::Topic, what)) return false;
   tab.What = static_cast<TKeptTab::Kind>(what);
   // A topic's page has its topic last, after the commentary pane's fields
-  // when the tab has them.
-  const std::size_t topicField = tab.What == TKeptTab::Topic ? 1 : 0;
-  const std::size_t withoutTopic = fields.size() - topicField;
-  if (withoutTopic != kFieldCount && withoutTopic != kFieldCountWithoutCommentary) return false;
+  // when the tab has them; a notes page there has its choice of entries,
+  // when it lists less than both kinds.
+  const bool notesKinds = tab.What == TKeptTab::Notes &&
+                          (fields.size() == kFieldCount + 1 ||
+                           fields.size() == kFieldCountWithoutCommentary + 1);
+  const std::size_t lastField = tab.What == TKeptTab::Topic || notesKinds ? 1 : 0;
+  const std::size_t withoutLast = fields.size() - lastField;
+  if (withoutLast != kFieldCount && withoutLast != kFieldCountWithoutCommentary) return false;
   if (tab.What == TKeptTab::Topic &&
       (!Unescaped(fields.back(), tab.TopicName) || tab.TopicName.empty()))
     return false;
+  int kinds = 0;
+  if (notesKinds && !Number(fields.back(), 1, kLastNotesKinds, kinds)) return false;
+  tab.NotesKinds = static_cast<std::uint8_t>(kinds);
   if (!Unescaped(fields[2], tab.ModuleFile)) return false;
   if (!Number(fields[3], -1, kMaxBooks, tab.Book) || !Number(fields[4], 0, 10000, tab.Chapter) ||
       !Number(fields[5], 0, kWholeChapter, tab.FromVerse) ||
@@ -238,7 +251,7 @@ bool DecodeKeptTab(const std::string& line, TKeptTab& tab) {
   if (!Unescaped(fields[12], tab.TextFile) || !Unescaped(fields[13], tab.Caption) ||
       !Unescaped(fields[14], tab.Address) || !Unescaped(fields[15], tab.ParallelModuleFile))
     return false;
-  if (withoutTopic == kFieldCount) {
+  if (withoutLast == kFieldCount) {
     if (fields[16] != "0" && fields[16] != "1") return false;
     tab.CommentaryShown = fields[16] == "1";
     if (!Unescaped(fields[17], tab.CommentaryFile)) return false;

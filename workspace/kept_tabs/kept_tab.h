@@ -39,6 +39,9 @@ struct TKeptTab {
   std::string ParallelModuleFile;
   // The topic of a topic's page (1251).
   std::string TopicName;
+  // Which entries a notes page lists (TBiblePage::NotesKinds); lines kept
+  // before the choice was kept lack it and list both.
+  std::uint8_t NotesKinds = 0;
   // The commentary pane of the tab: open or not, and the commentary's
   // description file (empty: none chosen). Lines kept before the pane
   // existed lack both and decode with the pane closed.

@@ -117,6 +117,7 @@ void TMainForm::RestorePendingTab() {
   }
   if (tab.What == TKeptTab::Notes) {
     page.NotesFilter = tab.Address;
+    page.NotesKinds = tab.NotesKinds;
     page.Text.clear();
     page.Address.clear();
     ShowPageContent(pmNotes, false);
@@ -159,14 +160,28 @@ void TMainForm::RestorePendingTab() {
     ShowPageContent(pmCrossRefs, false);
     return;
   }
-  if (parallel_->Shown()) {
-    parallel_->SetCaret(tab.CaretLine, tab.CaretColumn);
-  } else {
-    MainMemo->SetCaretLine(tab.CaretLine);
-    MainMemo->SetCaretColumn(tab.CaretColumn);
-  }
   page.CaretLine = tab.CaretLine;
   page.CaretColumn = tab.CaretColumn;
+  // The caret is kept as a display line of the text as it was shown. Before
+  // the window is first shown the text has no width of its own: Qt leaves
+  // its lines unwrapped, the spaced layout wraps them at a placeholder
+  // width. The caret is put now for whatever asks before the show, and put
+  // again at the show unless something has moved it since.
+  const int index = CurrentPage;
+  const auto placeCaret = [this, line = tab.CaretLine, column = tab.CaretColumn] {
+    if (parallel_->Shown()) {
+      parallel_->SetCaret(line, column);
+    } else {
+      MainMemo->SetCaretLine(line);
+      MainMemo->SetCaretColumn(column);
+    }
+    return MainMemo->SelStart();
+  };
+  const int placedAt = placeCaret();
+  AtFirstShow([this, index, placedAt, placeCaret] {
+    if (CurrentPage == index && MainMemo->SelStart() == placedAt && MainMemo->SelLength() == 0)
+      placeCaret();
+  });
 }
 
 }  // namespace versana

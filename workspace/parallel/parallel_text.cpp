@@ -23,6 +23,8 @@ TParallelColumns MakeParallelColumns(const TBible& first, const TBible& second,
       if (!columns.SecondIsNote) columns.Second += "\r\n";
     }
     if (columns.Rows++ == 0) columns.FirstRowVerse = row.Verse;
+    columns.InFirst.push_back(row.InFirst);
+    if (!columns.SecondIsNote) columns.InSecond.push_back(row.InSecond);
     if (row.InFirst) columns.First += ShownVerse(first, row.First);
     if (!columns.SecondIsNote && row.InSecond) {
       columns.Second += ShownVerse(second, row.Second);

@@ -20,6 +20,10 @@ struct TParallelColumns {
   std::string Second;
   bool SecondIsNote = false;
   int Rows = 0;
+  // Per row, whether its module has that verse (else its line is empty);
+  // InSecond stays empty when SecondIsNote.
+  std::vector<bool> InFirst;
+  std::vector<bool> InSecond;
   int FirstRowVerse = 0;  // the verse of the first row; 0 without rows
 };
 

@@ -219,6 +219,7 @@ void TParallelView::PrepareText() {
   // New texts: nothing of them is aligned yet.
   alignedRows_ = 0;
   for (std::vector<int>& padding : padding_) padding.clear();
+  for (std::vector<bool>& has : hasVerse_) has.clear();
   first_.clear();
   text_.clear();
   if (!OpenModule(page.ParallelModuleFile)) {
@@ -245,6 +246,7 @@ void TParallelView::PrepareText() {
   text_ = columns.Second;
   isNote_ = columns.SecondIsNote;
   rows_ = columns.Rows;
+  hasVerse_ = {columns.InFirst, columns.InSecond};
   firstVerse_ = columns.FirstRowVerse;
   secondBook_ = chapter.SecondBook;
 }
@@ -356,6 +358,8 @@ bool TParallelView::AlignVisibleRows() {
 bool TParallelView::VerseLines(int memo, int verse, int& first, int& last) const {
   const int row = verse - firstVerse_;
   if (!Shown() || rows_ == 0 || row < 0 || row >= rows_ || (memo != 0 && isNote_)) return false;
+  const std::vector<bool>& has = hasVerse_[memo == 0 ? 0 : 1];
+  if (static_cast<std::size_t>(row) >= has.size() || !has[static_cast<std::size_t>(row)]) return false;
   const std::vector<int>& padding = padding_[memo == 0 ? 0 : 1];
   first = FirstLineOfRow(padding, row);
   last = first + (row < static_cast<int>(padding.size()) ? padding[static_cast<std::size_t>(row)] : 0);

@@ -95,7 +95,8 @@ class TParallelView : public QObject {
   TColorMemo* SecondText() const { return memo_; }
   // The text lines verse `verse` takes in text `memo` (0 the main text, 1
   // the second) as aligned now, its empty aligning lines included; false
-  // when no row of the view is that verse.
+  // when no row of the view is that verse or that text's module lacks it
+  // (its row there is only an empty line).
   bool VerseLines(int memo, int verse, int& first, int& last) const;
   // The verse of the row text line `line` of text `memo` belongs to; 0 when
   // the line is past the rows (the reference, the end).
@@ -144,6 +145,9 @@ class TParallelView : public QObject {
   int rows_ = 0;
   int firstVerse_ = 0;  // the verse of the first row
   int secondBook_ = 0;  // the second module's book shown
+  // Per row of the main text and of the second, whether its module has
+  // that verse.
+  std::array<std::vector<bool>, 2> hasVerse_;
   // Empty lines after each row of the main text and of the second.
   std::array<std::vector<int>, 2> padding_;
   // Rows aligned so far, the display lines they take, and the block of

@@ -1,7 +1,6 @@
 #include "topics_form.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -37,17 +36,12 @@ TTopicsForm::TTopicsForm(QWidget* parent) : QDialog(parent) {
   OKButton = buttons.OKButton;
   CancelButton = buttons.CancelButton;
 
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addStretch();
-  buttonRow->addWidget(OKButton);
-  buttonRow->addWidget(CancelButton);
-  buttonRow->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->addWidget(FilterLabel);
   layout->addWidget(FilterEdit);
   layout->addWidget(TopicList, 1);
-  layout->addLayout(buttonRow);
+  layout->addLayout(buttons.Row);
   resize(kDesignedSize);
 
   connect(FilterEdit, &QLineEdit::textChanged, this, &TTopicsForm::FilterChanged);
