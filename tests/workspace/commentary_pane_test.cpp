@@ -344,9 +344,9 @@ TEST_F(CommentaryPaneTest, ThePaneAndItsCommentaryComeBackWithTheTab) {
   EXPECT_FALSE(Panel()->isVisible());
 }
 
-// At start-up the comments wait for the text's first paint: reading and
-// laying them out before it only delays the window's first frame.
-TEST_F(CommentaryPaneTest, AtStartUpTheCommentsComeRightAfterTheTextsFirstPaint) {
+// At start-up the comments are in the window's first frame: left for after
+// it, they cost a second frame and the window is whole later.
+TEST_F(CommentaryPaneTest, AtStartUpTheCommentsAreInTheFirstFrame) {
   form_->RememberLastPlace = true;
   form_->ShowPassage(1, 3, 1, kWholeChapter);
   Press(Qt::Key_F12);
@@ -355,9 +355,9 @@ TEST_F(CommentaryPaneTest, AtStartUpTheCommentsComeRightAfterTheTextsFirstPaint)
   std::string atFirstPaint = "not painted";
   form_->AfterFirstPaint([this, &atFirstPaint] { atFirstPaint = Shown(); });
   ShowAndActivate();
-  EXPECT_TRUE(QTest::qWaitFor(
-      [this, &atFirstPaint] { return atFirstPaint != "not painted" && !Marked().empty(); }));
-  EXPECT_EQ(atFirstPaint, "");
+  EXPECT_TRUE(QTest::qWaitFor([&atFirstPaint] { return atFirstPaint != "not painted"; }));
+  EXPECT_FALSE(atFirstPaint.empty());
+  EXPECT_EQ(atFirstPaint, Shown());
   EXPECT_TRUE(Panel()->isVisible());
   EXPECT_EQ(Marked(), "3:1-3");
 }

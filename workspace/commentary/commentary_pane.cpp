@@ -175,14 +175,10 @@ void TCommentaryPane::Reload() {
   shownKey_.clear();
   book_.Clear();
   markedVerse_ = -1;
-  // Before the text's first paint the comments wait for it, as a caret move
-  // makes them: at start-up the language is applied before the window is
-  // first drawn, and reading and laying out a chapter's comments then only
-  // delays the text.
-  if (!textPainted_) {
-    FollowSoon();
-    return;
-  }
+  // At start-up this comes with the window's show, its sizes set: the
+  // comments are read here so that the first frame holds them. Left for
+  // after the text's first paint, they cost a second frame, and the window
+  // is whole some 20 ms later.
   Follow();
 }
 
