@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace versana {
 
@@ -34,6 +35,11 @@ bool TryStrToInt(const std::string& text, int& value);
 
 // The error the program shows for a value TryStrToInt refuses.
 std::string InvalidIntegerMessage(const std::string& text);
+
+// The lines of a page's text as the text controls hold it, CR LF between
+// lines: a text ending in CR LF ends with an empty line, as the control
+// shows one; a lone CR or LF stays inside its line.
+std::vector<std::string> CrLfLines(const std::string& text);
 
 }  // namespace versana
 

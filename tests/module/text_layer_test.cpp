@@ -97,6 +97,23 @@ TEST(SplitLines, EndsLinesAtCrLfLoneCrLoneLfAndStopsAtNul) {
   }
 }
 
+// A page's lines as its text control counts them, unlike a file's.
+TEST(CrLfLines, SplitsAtCrLfOnlyAndKeepsTheEmptyLineAfterAFinalBreak) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b", ""}},
+      {"a\rb\nc", {"a\rb\nc"}},
+      {"\r\n\r\n", {"", "", ""}},
+      {"a\r\r\nb", {"a\r", "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CrLfLines(c.text), c.lines) << c.text;
+}
+
 TEST(TryStrToInt, AcceptsSignedDecimalAndDollarHexOnly) {
   const struct {
     const char* text;

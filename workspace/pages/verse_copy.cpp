@@ -28,18 +28,6 @@ bool ParseReferenceLine(const std::string& line, int& chapter, int& fromVerse) {
   return chapter > 0 && fromVerse > 0;
 }
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return lines;
-}
-
 // The line that holds character position `position`.
 int LineAt(const std::string& text, int position) {
   const std::size_t limit = std::min<std::size_t>(std::max(position, 0), text.size());
@@ -65,7 +53,7 @@ std::string CopiedReference(const std::string& bookName, int chapter, int first,
 std::string VersesWithReference(const std::string& pageText, int selStart, int selLength,
                                 int paragraphSkips, bool verseNumbersShown,
                                 const std::string& bookName, const std::string& moduleName) {
-  const std::vector<std::string> lines = SplitCrLf(pageText);
+  const std::vector<std::string> lines = CrLfLines(pageText);
   int firstLine = LineAt(pageText, selStart);
   // A selection ending where a line begins does not reach into that line.
   int lastLine = LineAt(pageText, selStart + std::max(selLength, 0) - (selLength > 0 ? 1 : 0));

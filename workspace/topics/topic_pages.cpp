@@ -4,22 +4,11 @@
 #include <unordered_set>
 
 #include "parallel_chapter.h"
+#include "string_procs.h"
 #include "text1251.h"
 
 namespace versana {
 namespace {
-
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return lines;
-}
 
 // Reads decimal digits at `text[at]` on into `value`; false when there are
 // none or too many to be a chapter or verse.
