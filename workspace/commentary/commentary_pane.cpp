@@ -26,23 +26,11 @@
 #include "parallel_chapter.h"
 #include "qt1251.h"
 #include "shown_path.h"
+#include "splitter_around.h"
 #include "user_folders.h"
 
 namespace versana {
 namespace {
-
-// The splitter that holds `text` and the pane, in the place `text` had in
-// its panel's layout.
-QSplitter* SplitterAround(QWidget& text) {
-  QWidget* panel = text.parentWidget();
-  auto* splitter = new QSplitter(Qt::Horizontal, panel);
-  splitter->setObjectName("CommentarySplitter");
-  splitter->setChildrenCollapsible(false);
-  if (panel != nullptr && panel->layout() != nullptr)
-    delete panel->layout()->replaceWidget(&text, splitter);
-  splitter->addWidget(&text);
-  return splitter;
-}
 
 std::string WithoutHotSpotMarkers(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(),
@@ -67,7 +55,7 @@ TCommentaryPane::TCommentaryPane(TCommentaryHost& host, const TCommentaryPanePla
                                  QWidget* window)
     : QObject(window), host_(host), mainMemo_(places.MainMemo) {
   setObjectName("CommentaryPane");
-  splitter_ = SplitterAround(*places.Text);
+  splitter_ = SplitterAround(*places.Text, "CommentarySplitter");
   panel_ = new QWidget(splitter_);
   panel_->setObjectName("CommentaryPanel");
   auto* column = new QVBoxLayout(panel_);

@@ -23,6 +23,7 @@
 #include "parallel_text.h"
 #include "qt1251.h"
 #include "shown_path.h"
+#include "splitter_around.h"
 #include "user_folders.h"
 
 namespace versana {
@@ -58,26 +59,13 @@ int RowOfLine(const std::vector<int>& padding, int line) {
   return row + line - start;
 }
 
-// The splitter that holds `memo` and the second text, in the place `memo`
-// had in its panel's layout.
-QSplitter* SplitterAround(TColorMemo& memo) {
-  QWidget* panel = memo.parentWidget();
-  auto* splitter = new QSplitter(Qt::Horizontal, panel);
-  splitter->setObjectName("MemoSplitter");
-  splitter->setChildrenCollapsible(false);
-  if (panel != nullptr && panel->layout() != nullptr)
-    delete panel->layout()->replaceWidget(&memo, splitter);
-  splitter->addWidget(&memo);
-  return splitter;
-}
-
 }  // namespace
 
 TParallelView::TParallelView(TParallelViewHost& host, const TParallelViewPlaces& places,
                              QWidget* window)
     : QObject(window), host_(host), mainMemo_(places.MainMemo) {
   setObjectName("ParallelView");
-  splitter_ = SplitterAround(*mainMemo_);
+  splitter_ = SplitterAround(*mainMemo_, "MemoSplitter");
   memo_ = new TColorMemo(splitter_);
   memo_->setObjectName("ParallelMemo");
   memo_->setReadOnly(true);
