@@ -439,6 +439,23 @@ TEST_F(LanguageWindowsTest, NoPlaceholderShowsOnceALanguageIsApplied) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// The chapter's heading is the program's text too: at start-up the kept
+// passage is shown before the language is applied, and a later change of
+// language must reach it as well.
+TEST_F(LanguageWindowsTest, TheChapterHeadingFollowsTheLanguage) {
+  TMainForm& form = *windows_.MainForm;
+  form.ShowPassage(1, 2, 1, kWholeChapter);
+  const struct {
+    const char* file;
+    const char* chapter;
+  } cases[] = {{"english.lng", ", chapter 2"}, {"russian.lng", ", глава 2"}};
+  for (const auto& c : cases) {
+    form.ApplyLanguage(folder_ + c.file);
+    EXPECT_TRUE(form.MainMemo->Heading().endsWith(QString::fromUtf8(c.chapter)))
+        << c.file << ": " << form.MainMemo->Heading().toStdString();
+  }
+}
+
 // Every dialog opens and closes twice in every state of the page, in each
 // language: nothing one opening leaves behind breaks the next.
 TEST_F(LanguageWindowsTest, EveryDialogOpensTwiceInEveryState) {

@@ -119,6 +119,8 @@ void TMainForm::ApplyLanguage(const std::string& path) {
   // The parallel view's note about a book or chapter the second module
   // lacks is the program's text too.
   if (parallel_->Shown() && parallel_->ShowsNote()) ShowPageContent(pmPassage, false);
+  // The chapter's heading names the chapter in the language.
+  ShowPageHeading();
   ApplyNotesPageLanguage(oldNotesCaption);
   // So are the commentary pane's notes.
   commentary_->Reload();
