@@ -108,18 +108,5 @@ TEST(CommentaryTextTest, ALongParagraphIsBrokenIntoLinesOutsideReferences) {
   }
 }
 
-TEST(CommentaryTextTest, TheVerseOfAPassagePagesLine) {
-  const struct {
-    int line, lastVerseLine, fromVerse, skips, verse;
-  } cases[] = {
-      {0, 9, 1, 0, 1},   {9, 9, 1, 0, 10},  {11, 9, 1, 0, 10},  // the reference line
-      {4, 9, 16, 0, 20}, {3, 9, 1, 1, 2},   {5, 9, 1, 2, 2},  {-1, 9, 3, 0, 3},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(PassageVerseAtLine(c.line, c.lastVerseLine, c.fromVerse, c.skips), c.verse)
-        << "line " << c.line << " of " << c.lastVerseLine << " from " << c.fromVerse
-        << " skips " << c.skips;
-}
-
 }  // namespace
 }  // namespace versana

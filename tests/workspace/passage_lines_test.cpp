@@ -35,6 +35,14 @@ TEST(PassageLinesTest, VersesAndTheirLines) {
       {"blank lines after the reference", "1 a\r\n(Gen1:1)\r\n\r\n", 1, 0, 1, 1,
        {{0, 1}, {1, 1}},
        {{1, 0, 0}, {2, -1, -1}}},
+      {"two empty lines after each verse, from verse 16",
+       "16 a\r\n\r\n\r\n17 b\r\n\r\n\r\n(Jn3:16-17)", 16, 2, 2, 3,
+       {{0, 16}, {2, 16}, {3, 17}, {5, 17}, {6, 17}},
+       {{16, 0, 2}, {17, 3, 5}}},
+      // Longer than a verse's empty lines: the gap is no verse's.
+      {"a gap above the reference", "4 a\r\n5 b\r\n\r\n(Gen1:4-5)", 4, 0, 2, 1,
+       {{1, 5}, {2, 5}},
+       {{5, 1, 1}, {6, -1, -1}}},
       {"no verse", "(Gen1:1)", 1, 0, 0, 1, {{0, 0}}, {{1, -1, -1}}},
       {"empty text", "", 1, 0, 0, 1, {{0, 0}}, {{1, -1, -1}}},
   };
@@ -54,6 +62,31 @@ TEST(PassageLinesTest, VersesAndTheirLines) {
       EXPECT_EQ(b, last) << "verse " << verse;
     }
   }
+}
+
+// The topics of a verse are offered on its lines only, not on the
+// reference line nor the lines around it.
+TEST(PassageLinesTest, TheVerseShownOnALine) {
+  const std::string threeVerses = "4 four\r\n5 five\r\n6 six\r\n\r\n(Gen1:4-6)\r\n\r\n";
+  const std::string spaced = "1 one\r\n\r\n2 two\r\n\r\n(Gen1:1-2)";
+  const struct {
+    const char* what;
+    const std::string& text;
+    int line, skips, from, verse;
+  } cases[] = {
+      {"first", threeVerses, 0, 0, 4, 4},
+      {"last", threeVerses, 2, 0, 4, 6},
+      {"the empty line before the reference", threeVerses, 3, 0, 4, 0},
+      {"the reference line", threeVerses, 4, 0, 4, 0},
+      {"past the end", threeVerses, 9, 0, 4, 0},
+      {"a negative line", threeVerses, -1, 0, 4, 0},
+      {"a paragraph skip belongs to its verse", spaced, 1, 1, 1, 1},
+      {"after a paragraph skip", spaced, 2, 1, 1, 2},
+      {"the last verse's paragraph skip", spaced, 3, 1, 1, 2},
+      {"no passage", std::string(), 0, 0, 1, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VerseShownOnLine(PassageLinesOf(c.text, c.from, c.skips), c.line), c.verse) << c.what;
 }
 
 }  // namespace

@@ -123,28 +123,6 @@ TEST(TopicVersesTest, TheRussianOrderOfTheEpistlesIsFollowed) {
   EXPECT_EQ(got.LeftOut, 0u);
 }
 
-TEST(VerseOfPassageLineTest, TheLinesOfThePassageAreItsVersesFromTheFirstShown) {
-  const std::string threeVerses = "4 four\r\n5 five\r\n6 six\r\n\r\n(Gen1:4-6)\r\n\r\n";
-  const std::string spaced = "1 one\r\n\r\n2 two\r\n\r\n(Gen1:1-2)";
-  const struct {
-    const char* what;
-    const std::string& text;
-    int line, skips, from, verse;
-  } cases[] = {
-      {"first", threeVerses, 0, 0, 4, 4},
-      {"last", threeVerses, 2, 0, 4, 6},
-      {"the empty line before the reference", threeVerses, 3, 0, 4, 0},
-      {"the reference line", threeVerses, 4, 0, 4, 0},
-      {"past the end", threeVerses, 9, 0, 4, 0},
-      {"a negative line", threeVerses, -1, 0, 4, 0},
-      {"a paragraph skip belongs to its verse", spaced, 1, 1, 1, 1},
-      {"after a paragraph skip", spaced, 2, 1, 1, 2},
-      {"no passage", std::string(), 0, 0, 1, 0},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(VerseOfPassageLine(c.text, c.line, c.skips, c.from), c.verse) << c.what;
-}
-
 // Three books whose short names begin alike: "Jn" and "1Jn" must not be
 // taken for one another.
 TBible NamedModule() {

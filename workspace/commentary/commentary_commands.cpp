@@ -7,6 +7,7 @@
 #include "jump_recorder.h"
 #include "main_form.h"
 #include "parallel_view.h"
+#include "passage_lines.h"
 #include "qt1251.h"
 #include "strip_note.h"
 
@@ -67,8 +68,8 @@ bool TMainForm::CaretVerse(int& book, int& chapter, int& verse) {
     parallel_->Caret(row, column);
     verse = page.FromVerse + row;
   } else {
-    verse = PassageVerseAtLine(MainMemo->textCursor().blockNumber(), last.blockNumber() - 1,
-                               page.FromVerse, Bible.ParagraphSkips);
+    const TPassageLines lines = PassageLinesOf(page.Text, page.FromVerse, Bible.ParagraphSkips);
+    verse = std::max(VerseOfLine(lines, MainMemo->textCursor().blockNumber()), page.FromVerse);
   }
   return true;
 }

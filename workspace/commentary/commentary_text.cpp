@@ -54,9 +54,4 @@ TCommentaryText MakeCommentaryText(const std::vector<TComment>& comments, int ch
   return shown;
 }
 
-int PassageVerseAtLine(int line, int lastVerseLine, int fromVerse, int paragraphSkips) {
-  const int step = 1 + std::max(paragraphSkips, 0);
-  return fromVerse + std::clamp(line, 0, std::max(lastVerseLine, 0)) / step;
-}
-
 }  // namespace versana

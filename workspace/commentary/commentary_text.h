@@ -33,10 +33,4 @@ constexpr std::size_t kLongestCommentLine = 4096;
 // Empty for no comments.
 TCommentaryText MakeCommentaryText(const std::vector<TComment>& comments, int chapter);
 
-// The verse of a passage page that text line `line` belongs to: the page
-// holds verses fromVerse, fromVerse + 1, ... each on `1 + paragraphSkips`
-// lines, its verse lines ending at `lastVerseLine`; a line past them (the
-// reference line) counts as the last verse.
-int PassageVerseAtLine(int line, int lastVerseLine, int fromVerse, int paragraphSkips);
-
 }  // namespace versana

@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "parallel_chapter.h"
 #include "parallel_view.h"
+#include "passage_lines.h"
 #include "qt1251.h"
 #include "strip_note.h"
 #include "text1251.h"
@@ -122,7 +123,7 @@ void TMainForm::AddTopicsToContextMenu(const TColorMemo* memo, QMenu* menu, cons
   } else if (memo != MainMemo) {
     return;
   } else if (page.Mode == pmPassage) {
-    verse = VerseOfPassageLine(MainMemo->Text(), line, Bible.ParagraphSkips, page.FromVerse);
+    verse = VerseShownOnLine(PassageLinesOf(page.Text, page.FromVerse, Bible.ParagraphSkips), line);
   } else if (page.Mode == pmSearchResults || page.Mode == pmCrossRefs) {
     // These pages mix chapters: each line names its verse.
     const VerseCode code = VerseOfListedLine(Bible, MainMemo->Text(), line, page.Book,

@@ -63,22 +63,6 @@ TTopicVerses TopicVerses(const TBible& bible, const std::vector<TTopicPlace>& pl
   return result;
 }
 
-int VerseOfPassageLine(const std::string& pageText, int line, int paragraphSkips, int fromVerse) {
-  if (line < 0 || fromVerse < 1) return 0;
-  // The reference line is the last line that is not blank; only the lines
-  // before it are verses.
-  const std::vector<std::string> lines = CrLfLines(pageText);
-  int reference = static_cast<int>(lines.size()) - 1;
-  while (reference >= 0 && Trim(lines[static_cast<std::size_t>(reference)]).empty()) --reference;
-  if (line >= reference) return 0;
-  const int step = 1 + std::clamp(paragraphSkips, 0, kMaxParagraphSkips);
-  // An empty line is its verse's paragraph skip; one with no verse before
-  // it (the gap above the reference) names none.
-  const int first = line / step * step;
-  if (Trim(lines[static_cast<std::size_t>(first)]).empty()) return 0;
-  return fromVerse + line / step;
-}
-
 VerseCode VerseOfListedLine(const TBible& bible, const std::string& pageText, int line, int book,
                             int chapter, int paragraphSkips) {
   const std::vector<std::string> lines = CrLfLines(pageText);

@@ -23,13 +23,6 @@ struct TTopicVerses {
 };
 TTopicVerses TopicVerses(const TBible& bible, const std::vector<TTopicPlace>& places);
 
-// The verse shown on line `line` (0-based) of a passage page's text
-// (1251, CR LF; the verses from `fromVerse` on, each followed by
-// `paragraphSkips` empty lines, then the reference line). 0 when the line
-// is the reference line, the empty lines before it or past it, or the
-// text is no passage.
-int VerseOfPassageLine(const std::string& pageText, int line, int paragraphSkips, int fromVerse);
-
 // The verse of `bible` shown on line `line` (0-based) of a results or
 // cross-reference page's text (1251, CR LF); 0 when the line shows none.
 // The text is one of:

@@ -1,7 +1,7 @@
 // Where the verses of a passage page stand among its text lines: each verse
 // one line, a number of empty lines after each, then the reference line.
-// Decided from the page's text alone, so notes and highlights find their
-// lines without a window.
+// Decided from the page's text alone, so notes, highlights, topics and the
+// commentary pane find their verses without a window.
 #pragma once
 
 #include <string>
@@ -23,6 +23,10 @@ TPassageLines PassageLinesOf(const std::string& pageText, int fromVerse, int par
 // The verse line `line` shows; a line after the verses counts as the last
 // verse, as copying counts it. 0 when the page has no verses or `line` < 0.
 int VerseOfLine(const TPassageLines& lines, int line);
+
+// The verse line `line` shows, its empty lines counted with it; 0 for the
+// reference line and every line past the verses.
+int VerseShownOnLine(const TPassageLines& lines, int line);
 
 // The lines verse `verse` takes: its own and the empty lines after it that
 // come before the reference line. False when the page does not show it.
