@@ -198,8 +198,17 @@ TEST(Encode1251Test, ConvertsTransliteratesAndCounts) {
       {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "Lodz", 3, 0},                      // Łódź
       {"a\xE2\x80\x8B" "b", "ab", 1, 0},                                 // zero-width space
       {"a<b>c", "a\x8B" "b\x9B" "c", 2, 0},                               // markup characters
-      {"\xD7\x90", "?", 0, 1},                                           // Hebrew alef
-      {"\xCE\xB8\xCE\xB5\xCE\xBF\xCF\x82", "????", 0, 4},                // Greek
+      {"\xE4\xB8\xAD", "?", 0, 1},                                       // no equivalent
+      {"\xCE\xB8\xCE\xB5\xCE\xBF\xCF\x82", "theos", 4, 0},               // Greek
+      {"e\xCC\x81", "e", 1, 0},                                          // a combining accent
+      // The rough breathing is an "h" before its word, wherever it stands.
+      {"\xE1\xBC\xB1\xCE\xB5\xCF\x81\xCF\x8C\xCF\x82", "hieros", 5, 0},
+      {"\xCE\xBF\xE1\xBD\x97\xCF\x84\xCE\xBF\xCF\x82", "houtos", 5, 0},
+      {"\xCE\x9F\xE1\xBC\xB1 \xE1\xBC\x89", "Hoi Ha", 3, 0},
+      {"\xE1\xBF\xA5\xE1\xBF\x86\xCE\xBC\xCE\xB1", "rhema", 4, 0},
+      {"\xE1\xBC\x80\xCE\xB3\xCE\xAC\xCF\x80\xCE\xB7;", "agape;", 5, 0},  // smooth breathing
+      // Hebrew: the consonants, without the points.
+      {"\xD7\x91\xD6\xB0\xD6\xBC\xD7\xA8\xD6\xB5\xD7\x90\xD7\xA9\xD6\xB4\xD7\x81\xD7\x99\xD7\xAA", "br'shyt", 11, 0},
       {"\xFF" "a", "?a", 0, 1},                                          // not UTF-8
       {"a\xC3", "a?", 0, 1},                                             // cut short
       {"\xC0\xAF", "??", 0, 2},                                          // overlong "/"
@@ -215,9 +224,9 @@ TEST(Encode1251Test, ConvertsTransliteratesAndCounts) {
 
 TEST(Encode1251Test, ReportNamesEveryChange) {
   EncodeReport report;
-  EncodeCp1251("C\xC3\xA6sar, C\xC3\xA6sar, \xC3\x86non \xD7\x90", report);
+  EncodeCp1251("C\xC3\xA6sar, C\xC3\xA6sar, \xC3\x86non \xE4\xB8\xAD", report);
   EXPECT_EQ(report.DescribeTransliterated(), "\xC3\x86\xE2\x86\x92" "Ae 1, \xC3\xA6\xE2\x86\x92" "ae 2");
-  EXPECT_EQ(report.DescribeUnmapped(), "U+05D0 \xD7\x90 1");
+  EXPECT_EQ(report.DescribeUnmapped(), "U+4E2D \xE4\xB8\xAD 1");
 }
 
 TEST(ModuleWriterTest, JoinsAVerseOntoOneLine) {
