@@ -15,9 +15,12 @@
 
 namespace versana {
 
-ReadStatus DiskFileSystem::ReadFile(const std::string& path, std::string& bytes,
-                                    std::uint64_t limit) const {
-  bytes.clear();
+ReadStatus ReadRegularFile(const std::string& path, std::uint64_t limit,
+                           const std::function<char*(std::size_t, std::size_t)>& grow,
+                           std::size_t& size) {
+  size = 0;
+  // O_NONBLOCK keeps a FIFO named as a book from blocking the open; only
+  // regular files are read.
   const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ReadStatus::Unreadable;
   struct stat info;
@@ -29,16 +32,19 @@ ReadStatus DiskFileSystem::ReadFile(const std::string& path, std::string& bytes,
     ::close(fd);
     return ReadStatus::TooLarge;
   }
-  // O_NONBLOCK keeps a FIFO named as a book from blocking the open; only
-  // regular files are read. Read straight into the caller's buffer, sized
-  // from the file; a file that grows meanwhile is still read to its end.
-  std::size_t size = 0;
-  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  // Sized from the file, one byte more, so that its end is seen by the
+  // first read that returns nothing; a file that grows meanwhile is still
+  // read to its end.
+  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+  char* data = grow(capacity, 0);
   bool ok = true;
   for (;;) {
     if (size > limit) break;  // grew past the limit while being read
-    if (size == bytes.size()) bytes.resize(std::min<std::uint64_t>(bytes.size() * 2 + 4096, limit + 1));
-    const ssize_t got = ::read(fd, &bytes[size], bytes.size() - size);
+    if (size == capacity) {
+      capacity = static_cast<std::size_t>(std::min<std::uint64_t>(capacity * 2 + 4096, limit + 1));
+      data = grow(capacity, size);
+    }
+    const ssize_t got = ::read(fd, data + size, capacity - size);
     if (got < 0) {
       if (errno == EINTR) continue;
       ok = false;
@@ -49,11 +55,25 @@ ReadStatus DiskFileSystem::ReadFile(const std::string& path, std::string& bytes,
   }
   ::close(fd);
   if (!ok || size > limit) {
-    bytes.clear();
+    size = 0;
     return ok ? ReadStatus::TooLarge : ReadStatus::Unreadable;
   }
-  bytes.resize(size);
   return ReadStatus::Ok;
+}
+
+ReadStatus DiskFileSystem::ReadFile(const std::string& path, std::string& bytes,
+                                    std::uint64_t limit) const {
+  bytes.clear();
+  std::size_t size = 0;
+  const ReadStatus status = ReadRegularFile(
+      path, limit,
+      [&bytes](std::size_t capacity, std::size_t) {
+        bytes.resize(capacity);
+        return &bytes[0];
+      },
+      size);
+  bytes.resize(size);
+  return status;
 }
 
 bool DiskFileSystem::FileExists(const std::string& path) const {

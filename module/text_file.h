@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,14 @@ class FileSystem {
   // byte order, without "." and "..". False when it cannot be listed.
   virtual bool ListFolder(const std::string& folder, std::vector<std::string>& names) const = 0;
 };
+
+// Reads the regular file `path` whole when it holds at most `limit` bytes,
+// into a buffer the caller keeps: `grow(capacity, kept)` makes room for at
+// least `capacity` bytes, keeping the first `kept` already read, and
+// returns where they start. `size` is the bytes read, 0 unless Ok.
+ReadStatus ReadRegularFile(const std::string& path, std::uint64_t limit,
+                           const std::function<char*(std::size_t, std::size_t)>& grow,
+                           std::size_t& size);
 
 // The real disk.
 class DiskFileSystem : public FileSystem {

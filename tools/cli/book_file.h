@@ -21,8 +21,8 @@ class BookFile {
   std::size_t Size() const { return size_; }
 
  private:
-  // Keeps the first size_ bytes.
-  void Grow(std::size_t capacity);
+  // Keeps the first `kept` bytes.
+  void Grow(std::size_t capacity, std::size_t kept);
 
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
