@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "text1251.h"
+#include "cp1251_text.h"
 
 namespace versana {
 namespace {
-
-std::string Cp1251(const std::string& utf8) {
-  std::string out;
-  EXPECT_TRUE(Utf8ToCp1251(utf8, out)) << utf8;
-  return out;
-}
 
 struct LookupCase {
   std::string text;

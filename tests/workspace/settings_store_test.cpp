@@ -10,16 +10,10 @@
 
 #include "store_keeper.h"
 #include "store_lines.h"
-#include "text1251.h"
+#include "cp1251_text.h"
 
 namespace versana {
 namespace {
-
-std::string Cp1251(const std::string& utf8) {
-  std::string out;
-  EXPECT_TRUE(Utf8ToCp1251(utf8, out)) << utf8;
-  return out;
-}
 
 // Every test works on a store file in its own temporary folder; Reopen
 // reads it back as the next start of the program would.
