@@ -12,7 +12,6 @@
 #include "font_size.h"
 #include "main_form.h"
 #include "message_box.h"
-#include "module_list.h"
 #include "qt1251.h"
 #include "reading_font.h"
 #include "settings_range.h"
@@ -174,8 +173,9 @@ void TMainForm::LoadSettings() {
   LastLanguageFile = store->ReadString("LastLanguageFile");
   // No saved choice: the system's locale picks the language.
   if (LastLanguageFile.empty()) LastLanguageFile = ProgramFolder + SystemLanguageFile();
+  // Empty: worked out by a start that has no remembered place to open
+  // (FormCreate), so that one that has reads no module list.
   DefaultBible = store->ReadString("DefaultBible");
-  if (DefaultBible.empty()) DefaultBible = DefaultModuleFile(ProgramFolder);
   if (!store->TryReadBool("RussianKeyboard", RussianKeyboard)) RussianKeyboard = true;
   commentary_->SetLastCommentary(store->ReadString("CommentaryModule"));
 
