@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 #include "commentary_pane.h"
 #include "font_size.h"
@@ -77,10 +78,12 @@ void TMainForm::LoadSettings() {
   const QString storePath = StorePath(SettingsFile);
   bookmarks_->SetFolder(QFileInfo(storePath).absolutePath());
   const TStoreCheck check = SetAsideDamagedStore(storePath);
-  QTemporaryDir readableCopy;
+  // Made on disk only for a damaged store: most starts need no folder.
+  std::optional<QTemporaryDir> readableCopy;
+  if (check.Damaged) readableCopy.emplace();
   std::unique_ptr<TSettingsStore> store;
-  if (check.Damaged && readableCopy.isValid()) {
-    const QString copy = readableCopy.filePath("Versana.ini");
+  if (check.Damaged && readableCopy->isValid()) {
+    const QString copy = readableCopy->filePath("Versana.ini");
     QFile file(copy);
     if (file.open(QIODevice::WriteOnly)) file.write(check.Readable);
     file.close();
