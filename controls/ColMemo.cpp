@@ -251,6 +251,11 @@ template <typename More>
 void TColorMemo::LayOutPrefix(More more) const {
   QTextDocument* doc = document();
   QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  // Until the control is first shown its text has no width: Qt then lays
+  // each block out as one line, which is how it counts a block it has not
+  // laid out. The line numbers are right without shaping text that the
+  // show lays out again at the real width.
+  if (!has_width_ && spaced_layout_ == nullptr) return;
   // Qt drops every block's layout when the width or the font changes.
   if (laid_out_blocks_ > 0 && doc->findBlockByNumber(laid_out_blocks_ - 1).layout()->lineCount() == 0)
     laid_out_blocks_ = 0;
@@ -838,6 +843,7 @@ void TColorMemo::paintEvent(QPaintEvent* event) {
 void TColorMemo::resizeEvent(QResizeEvent* event) {
   visible_lines_ = 0;
   QPlainTextEdit::resizeEvent(event);
+  has_width_ = true;
   if (look_.ColumnChars > 0 || heading_ != nullptr) ApplyPageGeometry();
   laid_out_blocks_ = 0;
   LayOutView();

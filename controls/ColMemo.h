@@ -296,6 +296,10 @@ class TColorMemo : public QPlainTextEdit {
   // Blocks 0 to laid_out_blocks_ - 1 are laid out: line numbers up to there
   // count display lines.
   mutable int laid_out_blocks_ = 0;
+  // Qt gave the text the viewport's width at the first resize; until then
+  // (and without the spaced layout, which takes a width when set) every
+  // block is one line.
+  bool has_width_ = false;
   mutable std::string text_;
   mutable QString qtext_;
   // The hot-spot markers the document holds as zero-width characters since

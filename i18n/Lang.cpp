@@ -43,18 +43,21 @@ void TLanguage::Translate() {
   const bool readable = DefaultFileSystem().ReadAll(LanguageFile, bytes);
   // Some two hundred entries: the section is walked once, not once each.
   const TIniSection translations(readable ? bytes : std::string(), "Translations");
+  // The windows' objects are walked once for all entries, not once each.
+  TOwnedObjectIndex index;
   for (const std::string& entry : Properties) {
     if (Trim(entry).empty()) continue;
     const std::string value = readable ? translations.Find(entry, "") : std::string();
-    ApplyEntry(entry, value);
+    ApplyEntry(entry, value, &index);
   }
   if (OnAfterTranslation) OnAfterTranslation(this);
 }
 
-void TLanguage::ApplyEntry(const std::string& path, const std::string& value) {
+void TLanguage::ApplyEntry(const std::string& path, const std::string& value,
+                           TOwnedObjectIndex* index) {
   if (Trim(path).empty()) return;
   std::string property_name;
-  QObject* component = WalkTranslationPath(path, property_name);
+  QObject* component = WalkTranslationPath(path, property_name, index);
   if (!component || value.empty()) return;
   const PropertyAccess property = PropertyAccess::Find(component, property_name);
   std::string new_value = value;

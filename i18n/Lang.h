@@ -9,6 +9,8 @@
 
 namespace versana {
 
+class TOwnedObjectIndex;
+
 class TLanguage : public QObject {
   Q_OBJECT
 
@@ -45,8 +47,8 @@ class TLanguage : public QObject {
 
  private:
   // One "path=value" of section "Translations"; an empty value changes
-  // nothing. Throws as Translate does.
-  void ApplyEntry(const std::string& path, const std::string& value);
+  // nothing. Throws as Translate does. `index` finds the path's objects.
+  void ApplyEntry(const std::string& path, const std::string& value, TOwnedObjectIndex* index);
 
   std::string separator_;
 };

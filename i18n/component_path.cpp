@@ -21,6 +21,25 @@ bool IsSeparateWindow(const QObject* object) {
   return widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget);
 }
 
+QString LowerAsciiName(const QString& name) {
+  QString lower = name;
+  for (QChar& c : lower) c = LowerAscii(c);
+  return lower;
+}
+
+// Every object below `owner` by name, the first in FindOwnedObject's order
+// kept for each name.
+void CollectOwnedNames(const QObject* owner, QHash<QString, QPointer<QObject>>& names) {
+  for (QObject* child : owner->children()) {
+    const QString name = child->objectName();
+    if (!name.isEmpty()) {
+      const QString key = LowerAsciiName(name);
+      if (!names.contains(key)) names.insert(key, child);
+    }
+    if (!IsSeparateWindow(child)) CollectOwnedNames(child, names);
+  }
+}
+
 }  // namespace
 
 bool SameAsciiName(const QString& a, const QString& b) {
@@ -40,10 +59,25 @@ QObject* FindOwnedObject(const QObject* owner, const QString& name) {
   return nullptr;
 }
 
-QObject* FindWindow(const QString& name) {
+QObject* TOwnedObjectIndex::Find(const QObject* owner, const QString& name) {
+  auto walked = names_.find(owner);
+  if (walked == names_.end()) {
+    walked = names_.emplace(owner, QHash<QString, QPointer<QObject>>()).first;
+    CollectOwnedNames(owner, walked->second);
+  }
+  const auto known = walked->second.constFind(LowerAsciiName(name));
+  if (known != walked->second.cend() && !known->isNull() && SameAsciiName((*known)->objectName(), name))
+    return known->data();
+  return FindOwnedObject(owner, name);
+}
+
+namespace {
+
+// FindWindow among `windows`, the application's top-level widgets.
+QObject* FindWindowAmong(const QWidgetList& windows, const QString& name) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
     QWidget* held = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QWidget* window : windows) {
       if (!SameAsciiName(window->objectName(), name)) continue;
       if (!window->parentWidget()) return window;
       if (!held) held = window;
@@ -58,7 +92,30 @@ QObject* FindWindow(const QString& name) {
   return nullptr;
 }
 
-QObject* WalkTranslationPath(const std::string& path, std::string& property) {
+}  // namespace
+
+QObject* FindWindow(const QString& name) {
+  return FindWindowAmong(qobject_cast<QApplication*>(QCoreApplication::instance())
+                             ? QApplication::topLevelWidgets()
+                             : QWidgetList(),
+                         name);
+}
+
+QObject* TOwnedObjectIndex::FindWindow(const QString& name) {
+  if (!windowsListed_) {
+    // Qt makes the list from every widget of the application at each call.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+      for (QWidget* window : QApplication::topLevelWidgets()) windows_.push_back(window);
+    windowsListed_ = true;
+  }
+  QWidgetList windows;
+  for (const QPointer<QWidget>& window : windows_)
+    if (!window.isNull()) windows.push_back(window.data());
+  return FindWindowAmong(windows, name);
+}
+
+QObject* WalkTranslationPath(const std::string& path, std::string& property,
+                             TOwnedObjectIndex* index) {
   std::string rest = Trim(path);
   QObject* current = QCoreApplication::instance();
   bool at_application = true;
@@ -66,7 +123,12 @@ QObject* WalkTranslationPath(const std::string& path, std::string& property) {
   while ((dot = rest.find('.')) != std::string::npos) {
     const QString name = ToQt(Trim(rest.substr(0, dot)));
     rest = Trim(rest.substr(dot + 1));
-    if (current) current = at_application ? FindWindow(name) : FindOwnedObject(current, name);
+    if (current) {
+      if (index != nullptr)
+        current = at_application ? index->FindWindow(name) : index->Find(current, name);
+      else
+        current = at_application ? FindWindow(name) : FindOwnedObject(current, name);
+    }
     at_application = false;
   }
   property = rest;

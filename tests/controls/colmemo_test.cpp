@@ -541,6 +541,32 @@ TEST_F(ColMemoTest, APaintAfterAResizeFindsTheScrollRangeSettled) {
   }
 }
 
+// Before its first show the text has no width, and Qt lays each paragraph
+// out as one line, as it counts one not laid out: the caret is put there
+// without shaping text that the show lays out again at the real width.
+TEST_F(ColMemoTest, BeforeTheFirstShowTheCaretIsPutWithoutLayingTheTextOut) {
+  window_.resize(300, 200);
+  memo_ = new CountingMemo(&window_);
+  memo_->setGeometry(0, 0, 300, 200);
+  std::string text;
+  for (int i = 0; i < 200; ++i)
+    text += std::to_string(i) + " In the beginning was the Word, and the Word was with God.\r\n";
+  memo_->SetText(text);
+  memo_->SetCaretLine(150);
+  memo_->SetCaretColumn(2);
+  EXPECT_EQ(memo_->GetCaretLine(), 150);
+  EXPECT_EQ(memo_->GetCaretColumn(), 2);
+  EXPECT_EQ(memo_->LineText(150).substr(0, 4), "150 ");
+  EXPECT_EQ(memo_->LineCount(), 200);
+  EXPECT_LT(LaidOutBlocks(*memo_), 20);
+
+  window_.show();
+  QApplication::processEvents();
+  EXPECT_GT(memo_->LineCount(), 200) << "the paragraphs wrap once shown";
+  memo_->SetCaretLine(150);
+  EXPECT_EQ(memo_->GetCaretLine(), 150);
+}
+
 TEST_F(ColMemoTest, VisibleLineCount) {
   TColorMemo hidden;
   hidden.SetText("a\r\nb");

@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "Message.h"
+#include "component_path.h"
 #include "language_keys.h"
 #include "cp1251_text.h"
 
@@ -182,6 +183,33 @@ TEST_F(LanguageTest, AWindowsControlsAreNotSearchedThroughItsParent) {
   EXPECT_EQ(cancel_->text(), "CancelButton");
   EXPECT_EQ(config_ok_->text(), "Apply");
   EXPECT_EQ(ok_->text(), "OKButton");
+}
+
+// A language applied finds its objects through an index of each owner's
+// names: it answers as the walk does, also once an object is deleted or
+// renamed after the owner was indexed.
+TEST_F(LanguageTest, TheIndexOfNamesAnswersAsTheWalkDoes) {
+  TOwnedObjectIndex index;
+  const auto same = [&index](const QObject* owner, const char* name) {
+    EXPECT_EQ(index.Find(owner, name), FindOwnedObject(owner, name)) << name;
+  };
+  for (const char* name : {"OKButton", "okbutton", "ExitMenu", "FirstPage", "CancelButton",
+                           "ConfigForm", "NoSuchName", ""})
+    same(main_.get(), name);
+  same(config_, "OKButton");
+  EXPECT_EQ(index.Find(main_.get(), "OKBUTTON"), ok_);
+  EXPECT_EQ(index.Find(config_, "OKButton"), config_ok_);
+  EXPECT_EQ(index.Find(main_.get(), "CancelButton"), nullptr) << "the dialog's own";
+  EXPECT_EQ(index.FindWindow("configform"), config_);
+  EXPECT_EQ(index.FindWindow("NoSuchForm"), nullptr);
+
+  delete ok_;
+  ok_ = nullptr;
+  same(main_.get(), "OKButton");
+  label_->setObjectName("Renamed");
+  same(main_.get(), "ChapterLabel");
+  same(main_.get(), "Renamed");
+  EXPECT_EQ(index.Find(main_.get(), "Renamed"), label_);
 }
 
 TEST_F(LanguageTest, UnknownNamesAndEmptyValuesChangeNothing) {

@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+#include <vector>
 
 #include "Message.h"
 #include "qt1251.h"
@@ -360,6 +362,34 @@ TEST_F(CommentaryPaneTest, AtStartUpTheCommentsAreInTheFirstFrame) {
   EXPECT_EQ(atFirstPaint, Shown());
   EXPECT_TRUE(Panel()->isVisible());
   EXPECT_EQ(Marked(), "3:1-3");
+}
+
+// With the pane open at start-up, the text is given its width once: the
+// splitter's first sizes count its handle, so the text is not laid out at
+// one width and then again, a few pixels narrower, at the first show.
+TEST_F(CommentaryPaneTest, AtStartUpTheTextIsGivenItsWidthOnce) {
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 3, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  form_->close();
+  Start(false);
+  form_->resize(900, 500);
+  struct Widths : QObject {
+    std::vector<int> seen;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Resize) {
+        const int width = static_cast<QResizeEvent*>(event)->size().width();
+        if (seen.empty() || seen.back() != width) seen.push_back(width);
+      }
+      return false;
+    }
+  } widths;
+  form_->MainMemo->viewport()->installEventFilter(&widths);
+  ShowAndActivate();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !Marked().empty(); }));
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(widths.seen.size(), 1u) << widths.seen.front() << " then " << widths.seen.back();
+  form_->MainMemo->viewport()->removeEventFilter(&widths);
 }
 
 // A comment of megabytes is shown whole and followed like any other.

@@ -175,6 +175,11 @@ void TCommentaryPane::PageShown() {
   command_->setChecked(shown);
   button_->setChecked(shown);
   panel_->setVisible(shown);
+  // Before the window's first show the splitter is told at once that the
+  // pane, and so its handle, shows: its first sizes then count the handle,
+  // and the text is not laid out at one width and again, narrower, at the
+  // show.
+  if (!splitter_->isVisible()) splitter_->refresh();
   FollowSoon();
 }
 

@@ -104,6 +104,7 @@ void TMainForm::FormCreate() {
   CrossRefs = CrossRefTable();
   CurrentPage = 0;
   const bool useLastBible = RememberLastPlace && FileExists(LastBible);
+  if (!useLastBible && DefaultBible.empty()) DefaultBible = DefaultModuleFile(ProgramFolder);
   OpenModule(useLastBible ? LastBible : StartModuleFile(DefaultBible, ProgramFolder));
   // The 20 pages exist before anything can use them, whatever the module did.
   for (auto& page : Pages) {

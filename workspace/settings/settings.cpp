@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 #include "commentary_pane.h"
 #include "font_size.h"
 #include "main_form.h"
 #include "message_box.h"
-#include "module_list.h"
 #include "qt1251.h"
 #include "reading_font.h"
 #include "settings_range.h"
@@ -78,10 +78,12 @@ void TMainForm::LoadSettings() {
   const QString storePath = StorePath(SettingsFile);
   bookmarks_->SetFolder(QFileInfo(storePath).absolutePath());
   const TStoreCheck check = SetAsideDamagedStore(storePath);
-  QTemporaryDir readableCopy;
+  // Made on disk only for a damaged store: most starts need no folder.
+  std::optional<QTemporaryDir> readableCopy;
+  if (check.Damaged) readableCopy.emplace();
   std::unique_ptr<TSettingsStore> store;
-  if (check.Damaged && readableCopy.isValid()) {
-    const QString copy = readableCopy.filePath("Versana.ini");
+  if (check.Damaged && readableCopy->isValid()) {
+    const QString copy = readableCopy->filePath("Versana.ini");
     QFile file(copy);
     if (file.open(QIODevice::WriteOnly)) file.write(check.Readable);
     file.close();
@@ -174,8 +176,9 @@ void TMainForm::LoadSettings() {
   LastLanguageFile = store->ReadString("LastLanguageFile");
   // No saved choice: the system's locale picks the language.
   if (LastLanguageFile.empty()) LastLanguageFile = ProgramFolder + SystemLanguageFile();
+  // Empty: worked out by a start that has no remembered place to open
+  // (FormCreate), so that one that has reads no module list.
   DefaultBible = store->ReadString("DefaultBible");
-  if (DefaultBible.empty()) DefaultBible = DefaultModuleFile(ProgramFolder);
   if (!store->TryReadBool("RussianKeyboard", RussianKeyboard)) RussianKeyboard = true;
   commentary_->SetLastCommentary(store->ReadString("CommentaryModule"));
 
