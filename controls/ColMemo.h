@@ -251,22 +251,24 @@ class TColorMemo : public QPlainTextEdit {
   // The colour under character `pos` (block, offset): the band's on the
   // current verse, the page's otherwise.
   QColor BackgroundAt(int blockNumber) const;
-  void ShowCurrentLines();
   // Under Qt's paint: the band and the highlights between spaced lines.
   void FillBandGaps();
   void FollowCaret();
+  // Has text lines `first` to `last` (as Text() breaks them) drawn again
+  // where they are in view; nothing for a first line below 0.
+  void UpdateLines(int first, int last);
   // Margins of the column and the heading.
   void ApplyPageGeometry();
   // The owner's signs and backgrounds (memo_line_marks.cpp).
   const TLineBackground* LineBackgroundOf(int line) const;
-  QList<QTextEdit::ExtraSelection> LineBackgroundSelections() const;
+  // Under Qt's paint, in the part `exposed` of the viewport: the band,
+  // then the backgrounds over it.
+  void FillLineBackgrounds(const QRect& exposed);
   void DrawLineDecorations(QPainter& painter);
   // The line whose sign is under viewport point `point`; -1 for none.
   int LineMarkAt(const QPoint& point) const;
   std::vector<TLineMark> line_marks_;
   std::vector<TLineBackground> line_backgrounds_;
-  // The cursors last made for line_backgrounds_, one each (null until made).
-  mutable std::vector<QTextCursor> background_cursors_;
 
   mutable TColorMemoCore core_;
   std::unique_ptr<Requests> requests_;
