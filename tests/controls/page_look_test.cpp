@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,10 +69,10 @@ class PageLookTest : public ::testing::Test {
     return r;
   }
 
-  // The colour the memo shows under text block `block` (as Text() breaks
-  // lines), in the middle of a blank where no letter is drawn: the first
-  // blank after its start, or the last one of its wrapped line `wrapped`.
-  static TColor Under(TColorMemo& memo, int block, int wrapped = 0) {
+  // A point of the viewport in a blank of text block `block` (as Text()
+  // breaks lines), where no letter is drawn: the first blank after its
+  // start, or the last one of its wrapped line `wrapped`.
+  static QPoint Blank(TColorMemo& memo, int block, int wrapped = 0) {
     const QTextBlock line = memo.document()->findBlockByNumber(block);
     const QTextLine part = line.layout()->lineAt(wrapped);
     const QString text = line.text().mid(part.textStart(), part.textLength()).trimmed();
@@ -82,11 +83,16 @@ class PageLookTest : public ::testing::Test {
     const QRect before = memo.cursorRect(cursor);
     cursor.setPosition(line.position() + blank + 1);
     const QRect after = memo.cursorRect(cursor);
-    QApplication::processEvents();
-    const QColor c = memo.viewport()->grab().toImage().pixelColor((before.left() + after.left()) / 2,
-                                                                   before.center().y());
+    return QPoint((before.left() + after.left()) / 2, before.center().y());
+  }
+  static TColor Rgb(const QColor& c) {
     return RGBColor(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),
                     static_cast<unsigned>(c.blue()));
+  }
+  // The colour the memo shows there, drawn afresh.
+  static TColor Under(TColorMemo& memo, int block, int wrapped = 0) {
+    QApplication::processEvents();
+    return Rgb(memo.viewport()->grab().toImage().pixelColor(Blank(memo, block, wrapped)));
   }
 
   QWidget window_;
@@ -166,6 +172,31 @@ TEST_F(PageLookTest, TheCaretsVerseIsMarkedAndAnnounced) {
   EXPECT_EQ(memo.CurrentLastLine(), 4);
   memo.SetCurrentLines(-1, -1);
   for (int line = 0; line < memo.document()->blockCount(); ++line) EXPECT_NE(Under(memo, line), band) << line;
+}
+
+// On the screen, where only what changed is drawn again, the band goes
+// with the caret and leaves nothing behind.
+TEST_F(PageLookTest, TheBandLeavesNoTraceOnTheScreen) {
+  TColorMemo& memo = Shown();
+  TPageLook look;
+  look.MarkCurrentVerse = true;
+  memo.SetLook(look);
+  memo.SetText(kChapter);
+  QApplication::processEvents();
+  const auto onScreen = [&](int block) {
+    const QImage screen = window_.screen()->grabWindow(window_.winId()).toImage();
+    return Rgb(screen.pixelColor(memo.viewport()->mapTo(&window_, Blank(memo, block))));
+  };
+  const TColor band = PageColor(TPageRole::CurrentVerse, false);
+  ASSERT_EQ(onScreen(0), band);
+  QTest::keyClick(memo.viewport(), Qt::Key_Down);
+  QTest::keyClick(memo.viewport(), Qt::Key_Down);
+  QTest::keyClick(memo.viewport(), Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(memo.CurrentFirstLine(), 2);
+  EXPECT_NE(onScreen(0), band);
+  EXPECT_NE(onScreen(1), band);
+  EXPECT_EQ(onScreen(2), band);
 }
 
 TEST_F(PageLookTest, WithoutMarkingTheCaretMovesNoBand) {
@@ -280,10 +311,7 @@ TEST_F(PageLookTest, TheBandFillsTheRoomBetweenSpacedLines) {
   const int gapY = (tops[0] + tops[1]) / 2 + memo.fontMetrics().height() / 2 + 1;
   ASSERT_LT(gapY, tops[1]);
   const QImage page = memo.viewport()->grab().toImage();
-  const QColor band = page.pixelColor(memo.viewport()->width() - 3, gapY);
-  EXPECT_EQ(RGBColor(static_cast<unsigned>(band.red()), static_cast<unsigned>(band.green()),
-                     static_cast<unsigned>(band.blue())),
-            PageColor(TPageRole::CurrentVerse, false));
+  EXPECT_EQ(Rgb(page.pixelColor(memo.viewport()->width() - 3, gapY)), PageColor(TPageRole::CurrentVerse, false));
 }
 
 // Found words under "as the desktop" read on a light and on a dark page;
