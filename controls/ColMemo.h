@@ -1,5 +1,7 @@
-// TColorMemo: the reading text control. Qt paints the text, selection and
-// background; the control then paints its coloured runs over it.
+// TColorMemo: the reading text control. The control lays the current
+// verse's band and the owner's line backgrounds on the page, Qt paints the
+// text and selection over them, and the control then paints its coloured
+// runs over it.
 //
 // Positions count from 0 and every line break counts as the two characters
 // CR LF; lines and columns are display lines (a wrapped paragraph counts as
