@@ -355,7 +355,7 @@ void TColorMemo::SetText(std::string text) {
   current_first_ = current_last_ = -1;
   line_marks_.clear();
   line_backgrounds_.clear();
-  if (look_.MarkCurrentVerse) FollowCaret(); else ShowCurrentLines();
+  if (look_.MarkCurrentVerse) FollowCaret(); else viewport()->update();
 }
 
 void TColorMemo::SetLook(const TPageLook& asked) {
@@ -389,7 +389,6 @@ void TColorMemo::SetLook(const TPageLook& asked) {
     emit spaced_layout_->documentSizeChanged(spaced_layout_->documentSize());
   }
   if (look_.MarkCurrentVerse) FollowCaret();
-  ShowCurrentLines();
   viewport()->update();
 }
 
@@ -450,9 +449,27 @@ void TColorMemo::ApplyPageGeometry() {
 }
 
 void TColorMemo::SetCurrentLines(int first, int last) {
+  const int leftFirst = current_first_;
+  const int leftLast = current_last_;
   current_first_ = first < 0 ? -1 : first;
   current_last_ = first < 0 ? -1 : std::max(first, last);
-  ShowCurrentLines();
+  // Only the lines the band leaves and those it takes are drawn again: the
+  // band follows the caret from line to line.
+  UpdateLines(leftFirst, leftLast);
+  UpdateLines(current_first_, current_last_);
+}
+
+void TColorMemo::UpdateLines(int first, int last) {
+  if (first < 0) return;
+  const QTextBlock from = document()->findBlockByNumber(first);
+  if (!from.isValid()) return;
+  QTextBlock to = document()->findBlockByNumber(std::max(first, last));
+  if (!to.isValid()) to = document()->lastBlock();
+  const QPointF offset = contentOffset();
+  const qreal top = blockBoundingGeometry(from).translated(offset).top();
+  const qreal bottom = blockBoundingGeometry(to).translated(offset).bottom();
+  if (bottom < 0 || top > viewport()->height()) return;
+  viewport()->update(QRectF(0, top, viewport()->width(), bottom - top).toAlignedRect());
 }
 
 void TColorMemo::FollowCaret() {
@@ -461,24 +478,6 @@ void TColorMemo::FollowCaret() {
   if (line == current_first_ && line == current_last_) return;
   SetCurrentLines(line, line);
   emit CurrentLineChanged(line);
-}
-
-void TColorMemo::ShowCurrentLines() {
-  QList<QTextEdit::ExtraSelection> band;
-  const QTextBlock first = document()->findBlockByNumber(current_first_);
-  if (current_first_ >= 0 && first.isValid()) {
-    QTextBlock last = document()->findBlockByNumber(current_last_);
-    if (!last.isValid()) last = document()->lastBlock();
-    QTextEdit::ExtraSelection selection;
-    selection.format.setBackground(Resolve(PageRoleColor(TPageRole::CurrentVerse)));
-    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
-    selection.cursor = QTextCursor(document());
-    selection.cursor.setPosition(first.position());
-    selection.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    band.append(selection);
-  }
-  band.append(LineBackgroundSelections());
-  setExtraSelections(band);
 }
 
 QColor TColorMemo::BackgroundAt(int blockNumber) const {
@@ -805,9 +804,10 @@ QRect TColorMemo::DrawnCaretRect() {
 void TColorMemo::FillBandGaps() {
   if (spaced_layout_ == nullptr || spaced_layout_->Spacing() == 1.0) return;
   if (current_first_ < 0 && line_backgrounds_.empty()) return;
-  // Qt draws a band or a highlight line by line; with room between the
-  // lines it would be striped, so each one's whole height is filled under
-  // Qt's paint, in the order Qt draws them: the band, then the highlights.
+  // The band and the highlights are shaped line by line
+  // (FillLineBackgrounds); with room between the lines they would be
+  // striped, so each one's whole height is filled first, in the same order:
+  // the band, then the highlights.
   QPainter painter(viewport());
   const QPointF offset = contentOffset();
   const auto fill = [&](int firstLine, int lastLine, const QColor& color) {
@@ -828,6 +828,7 @@ void TColorMemo::FillBandGaps() {
 
 void TColorMemo::paintEvent(QPaintEvent* event) {
   FillBandGaps();
+  FillLineBackgrounds(event->rect());
   QPlainTextEdit::paintEvent(event);
   QPainter painter(viewport());
   struct Binding {
@@ -873,7 +874,7 @@ void TColorMemo::changeEvent(QEvent* event) {
   // Page roles resolve by the background's darkness.
   if (event->type() == QEvent::PaletteChange) {
     if (heading_ != nullptr) ApplyPageGeometry();
-    ShowCurrentLines();
+    viewport()->update();
   }
 }
 

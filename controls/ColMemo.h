@@ -1,5 +1,7 @@
-// TColorMemo: the reading text control. Qt paints the text, selection and
-// background; the control then paints its coloured runs over it.
+// TColorMemo: the reading text control. The control lays the current
+// verse's band and the owner's line backgrounds on the page, Qt paints the
+// text and selection over them, and the control then paints its coloured
+// runs over it.
 //
 // Positions count from 0 and every line break counts as the two characters
 // CR LF; lines and columns are display lines (a wrapped paragraph counts as
@@ -251,22 +253,24 @@ class TColorMemo : public QPlainTextEdit {
   // The colour under character `pos` (block, offset): the band's on the
   // current verse, the page's otherwise.
   QColor BackgroundAt(int blockNumber) const;
-  void ShowCurrentLines();
   // Under Qt's paint: the band and the highlights between spaced lines.
   void FillBandGaps();
   void FollowCaret();
+  // Has text lines `first` to `last` (as Text() breaks them) drawn again
+  // where they are in view; nothing for a first line below 0.
+  void UpdateLines(int first, int last);
   // Margins of the column and the heading.
   void ApplyPageGeometry();
   // The owner's signs and backgrounds (memo_line_marks.cpp).
   const TLineBackground* LineBackgroundOf(int line) const;
-  QList<QTextEdit::ExtraSelection> LineBackgroundSelections() const;
+  // Under Qt's paint, in the part `exposed` of the viewport: the band,
+  // then the backgrounds over it.
+  void FillLineBackgrounds(const QRect& exposed);
   void DrawLineDecorations(QPainter& painter);
   // The line whose sign is under viewport point `point`; -1 for none.
   int LineMarkAt(const QPoint& point) const;
   std::vector<TLineMark> line_marks_;
   std::vector<TLineBackground> line_backgrounds_;
-  // The cursors last made for line_backgrounds_, one each (null until made).
-  mutable std::vector<QTextCursor> background_cursors_;
 
   mutable TColorMemoCore core_;
   std::unique_ptr<Requests> requests_;

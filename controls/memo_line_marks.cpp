@@ -1,12 +1,14 @@
 // The colour memo's signs and backgrounds on text lines: what the owner
-// marks verses with (notes, highlights), drawn over Qt's own paint and never
-// part of the text.
+// marks verses with (notes, highlights), the backgrounds drawn under Qt's
+// own paint and the signs over it, never part of the text.
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "ColMemo.h"
 
@@ -23,6 +25,50 @@ QString TipHtml(const QString& tip) {
          QStringLiteral("</p>");
 }
 
+// Qt's right end of a full-width selection, before the clip cuts it.
+constexpr qreal kFarRight = 8388607;
+
+// Fills one block's part of a range of whole lines as Qt shapes a
+// full-width selection: each line's text box, and beside it the room to the
+// right end where the range goes on after the line and from the line's
+// start where it began before it. (The last line of a range does not reach
+// the right end, and an empty line that ends a range is not filled.)
+void FillRangeOnBlock(QPainter& painter, const QTextBlock& block, const QPointF& position, bool rangeStarts,
+                      bool rangeEnds, const QColor& color, const QRectF& clip) {
+  if (rangeEnds && block.length() <= 1) return;
+  const QTextLayout* layout = block.layout();
+  const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+  QPainterPath shape;
+  shape.setFillRule(Qt::WindingFill);
+  const int count = layout->lineCount();
+  for (int i = 0; i < count; ++i) {
+    const QTextLine line = layout->lineAt(i);
+    const bool startsHere = rangeStarts && i == 0;
+    const bool endsHere = rangeEnds && i == count - 1;
+    QRectF text = line.naturalTextRect().translated(position);
+    text.setBottom(std::ceil(text.bottom()));
+    // Where the range starts or ends within the line, Qt takes the text's
+    // box to whole pixels.
+    if (line.textLength() > 0 && (startsHere || endsHere))
+      shape.addRect((text & clip).toAlignedRect());
+    else
+      shape.addRect(text & clip);
+    QRectF full = line.rect().translated(position);
+    full.setRight(kFarRight);
+    full.setBottom(std::ceil(full.bottom()));
+    if (!endsHere) {
+      shape.addRect((rightToLeft ? QRectF(full.topLeft(), text.bottomLeft())
+                                 : QRectF(text.topRight(), full.bottomRight())) & clip);
+    }
+    if (!startsHere) {
+      shape.addRect((rightToLeft ? QRectF(text.topRight(), full.bottomRight())
+                                 : QRectF(full.topLeft(), text.bottomLeft())) & clip);
+    }
+  }
+  painter.setBrush(color);
+  painter.drawPath(shape);
+}
+
 }  // namespace
 
 void TColorMemo::SetLineMarks(std::vector<TLineMark> marks) {
@@ -36,7 +82,6 @@ void TColorMemo::SetLineBackgrounds(std::vector<TLineBackground> backgrounds) {
   std::sort(backgrounds.begin(), backgrounds.end(),
             [](const TLineBackground& a, const TLineBackground& b) { return a.FirstLine < b.FirstLine; });
   line_backgrounds_ = std::move(backgrounds);
-  ShowCurrentLines();
   viewport()->update();
 }
 
@@ -49,33 +94,44 @@ const TColorMemo::TLineBackground* TColorMemo::LineBackgroundOf(int line) const 
   return line <= range.LastLine ? &range : nullptr;
 }
 
-QList<QTextEdit::ExtraSelection> TColorMemo::LineBackgroundSelections() const {
-  // Placing a cursor measures its line, shaping it anew: a range's cursor is
-  // kept while it still spans the range's lines, not placed again at every
-  // move of the caret.
-  background_cursors_.resize(line_backgrounds_.size());
-  QList<QTextEdit::ExtraSelection> selections;
-  for (std::size_t i = 0; i < line_backgrounds_.size(); ++i) {
-    const TLineBackground& range = line_backgrounds_[i];
-    const QTextBlock first = document()->findBlockByNumber(range.FirstLine);
-    if (!first.isValid()) continue;
-    QTextBlock last = document()->findBlockByNumber(std::max(range.FirstLine, range.LastLine));
-    if (!last.isValid()) last = document()->lastBlock();
-    const int end = last.position() + last.length() - 1;
-    QTextCursor& cursor = background_cursors_[i];
-    if (cursor.isNull() || cursor.document() != document() || cursor.anchor() != first.position() ||
-        cursor.position() != end) {
-      cursor = QTextCursor(document());
-      cursor.setPosition(first.position());
-      cursor.setPosition(end, QTextCursor::KeepAnchor);
+void TColorMemo::FillLineBackgrounds(const QRect& exposed) {
+  if (current_first_ < 0 && line_backgrounds_.empty()) return;
+  // Qt would draw the band and the backgrounds as full-width extra
+  // selections, drawing each such line's text again per range (shaped anew,
+  // under a clip path): a chapter with highlights took a tenth longer to
+  // show. They are filled here instead, in the shapes and the order Qt gave
+  // them (the band, then the backgrounds over it), and Qt draws the text
+  // once over them; the selection still comes over both.
+  const QTextDocument* doc = document();
+  const int lastLine = doc->blockCount() - 1;
+  // Qt's clip: the exposed part, the right margin kept clean.
+  const QPointF origin = contentOffset();
+  const int maxX = static_cast<int>(
+      origin.x() + std::max<qreal>(viewport()->width(), doc->documentLayout()->documentSize().width()) -
+      doc->documentMargin() + cursorWidth());
+  QRect clip = exposed;
+  clip.setRight(std::min(clip.right(), maxX));
+  const int bandLast = std::min(current_last_, lastLine);
+  const bool band = current_first_ >= 0 && current_first_ <= lastLine;
+  const QColor bandColor = Resolve(PageRoleColor(TPageRole::CurrentVerse));
+  QPainter painter(viewport());
+  painter.setClipRect(clip);
+  painter.setPen(Qt::NoPen);
+  QPointF offset = origin;
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF box = blockBoundingRect(block).translated(offset);
+    if (block.isVisible() && box.bottom() >= clip.top() && box.top() <= clip.bottom()) {
+      const int line = block.blockNumber();
+      if (band && line >= current_first_ && line <= bandLast)
+        FillRangeOnBlock(painter, block, offset, line == current_first_, line == bandLast, bandColor, clip);
+      if (const TLineBackground* range = LineBackgroundOf(line)) {
+        FillRangeOnBlock(painter, block, offset, line == range->FirstLine,
+                         line == std::min(range->LastLine, lastLine), Resolve(range->Color), clip);
+      }
     }
-    QTextEdit::ExtraSelection selection;
-    selection.format.setBackground(Resolve(range.Color));
-    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
-    selection.cursor = cursor;
-    selections.append(selection);
+    offset.ry() += box.height();
+    if (offset.y() > viewport()->height()) break;
   }
-  return selections;
 }
 
 QRect TColorMemo::LineMarkRect(int line) const {

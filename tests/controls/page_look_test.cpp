@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "ColMemo.h"
+#include "page_colors.h"
 #include "page_look.h"
 
 namespace versana {
@@ -65,6 +67,32 @@ class PageLookTest : public ::testing::Test {
     memo.SetSel(30, 0);
     r.caretLine = memo.GetCaretLine();
     return r;
+  }
+
+  // A point of the viewport in a blank of text block `block` (as Text()
+  // breaks lines), where no letter is drawn: the first blank after its
+  // start, or the last one of its wrapped line `wrapped`.
+  static QPoint Blank(TColorMemo& memo, int block, int wrapped = 0) {
+    const QTextBlock line = memo.document()->findBlockByNumber(block);
+    const QTextLine part = line.layout()->lineAt(wrapped);
+    const QString text = line.text().mid(part.textStart(), part.textLength()).trimmed();
+    const int blank = part.textStart() + (wrapped == 0 ? static_cast<int>(text.indexOf(' ', 2))
+                                                       : static_cast<int>(text.lastIndexOf(' ')));
+    QTextCursor cursor(line);
+    cursor.setPosition(line.position() + blank);
+    const QRect before = memo.cursorRect(cursor);
+    cursor.setPosition(line.position() + blank + 1);
+    const QRect after = memo.cursorRect(cursor);
+    return QPoint((before.left() + after.left()) / 2, before.center().y());
+  }
+  static TColor Rgb(const QColor& c) {
+    return RGBColor(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),
+                    static_cast<unsigned>(c.blue()));
+  }
+  // The colour the memo shows there, drawn afresh.
+  static TColor Under(TColorMemo& memo, int block, int wrapped = 0) {
+    QApplication::processEvents();
+    return Rgb(memo.viewport()->grab().toImage().pixelColor(Blank(memo, block, wrapped)));
   }
 
   QWidget window_;
@@ -133,17 +161,42 @@ TEST_F(PageLookTest, TheCaretsVerseIsMarkedAndAnnounced) {
   ASSERT_EQ(moved.count(), 1);
   EXPECT_EQ(moved[0][0].toInt(), 2);
   // The band covers the verse's whole line, nothing more.
-  ASSERT_EQ(memo.extraSelections().size(), 1);
-  const QTextCursor band = memo.extraSelections()[0].cursor;
-  const QTextBlock verse = memo.document()->findBlockByNumber(2);
-  EXPECT_EQ(band.selectionStart(), verse.position());
-  EXPECT_EQ(band.selectionEnd(), verse.position() + verse.length() - 1);
+  const TColor band = PageColor(TPageRole::CurrentVerse, false);
+  EXPECT_EQ(Under(memo, 2), band);
+  EXPECT_EQ(Under(memo, 2, 1), band);
+  EXPECT_NE(Under(memo, 1), band);
+  EXPECT_NE(Under(memo, 3), band);
   // The owner may mark another range (the other text of the parallel view).
   memo.SetCurrentLines(3, 4);
   EXPECT_EQ(memo.CurrentFirstLine(), 3);
   EXPECT_EQ(memo.CurrentLastLine(), 4);
   memo.SetCurrentLines(-1, -1);
-  EXPECT_TRUE(memo.extraSelections().isEmpty());
+  for (int line = 0; line < memo.document()->blockCount(); ++line) EXPECT_NE(Under(memo, line), band) << line;
+}
+
+// On the screen, where only what changed is drawn again, the band goes
+// with the caret and leaves nothing behind.
+TEST_F(PageLookTest, TheBandLeavesNoTraceOnTheScreen) {
+  TColorMemo& memo = Shown();
+  TPageLook look;
+  look.MarkCurrentVerse = true;
+  memo.SetLook(look);
+  memo.SetText(kChapter);
+  QApplication::processEvents();
+  const auto onScreen = [&](int block) {
+    const QImage screen = window_.screen()->grabWindow(window_.winId()).toImage();
+    return Rgb(screen.pixelColor(memo.viewport()->mapTo(&window_, Blank(memo, block))));
+  };
+  const TColor band = PageColor(TPageRole::CurrentVerse, false);
+  ASSERT_EQ(onScreen(0), band);
+  QTest::keyClick(memo.viewport(), Qt::Key_Down);
+  QTest::keyClick(memo.viewport(), Qt::Key_Down);
+  QTest::keyClick(memo.viewport(), Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(memo.CurrentFirstLine(), 2);
+  EXPECT_NE(onScreen(0), band);
+  EXPECT_NE(onScreen(1), band);
+  EXPECT_EQ(onScreen(2), band);
 }
 
 TEST_F(PageLookTest, WithoutMarkingTheCaretMovesNoBand) {
@@ -151,7 +204,8 @@ TEST_F(PageLookTest, WithoutMarkingTheCaretMovesNoBand) {
   memo.SetText(kChapter);
   memo.SetSel(90, 0);
   EXPECT_EQ(memo.CurrentFirstLine(), -1);
-  EXPECT_TRUE(memo.extraSelections().isEmpty());
+  for (int line = 0; line < memo.document()->blockCount(); ++line)
+    EXPECT_NE(Under(memo, line), PageColor(TPageRole::CurrentVerse, false)) << line;
 }
 
 // The heading sits above the text: the text's first line is still at the
@@ -257,8 +311,7 @@ TEST_F(PageLookTest, TheBandFillsTheRoomBetweenSpacedLines) {
   const int gapY = (tops[0] + tops[1]) / 2 + memo.fontMetrics().height() / 2 + 1;
   ASSERT_LT(gapY, tops[1]);
   const QImage page = memo.viewport()->grab().toImage();
-  const QColor band = memo.extraSelections()[0].format.background().color();
-  EXPECT_EQ(page.pixelColor(memo.viewport()->width() - 3, gapY), band);
+  EXPECT_EQ(Rgb(page.pixelColor(memo.viewport()->width() - 3, gapY)), PageColor(TPageRole::CurrentVerse, false));
 }
 
 // Found words under "as the desktop" read on a light and on a dark page;
