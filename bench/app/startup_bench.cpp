@@ -7,9 +7,10 @@
 // bare window. The reader's child also reports where its own time went.
 // With --commentary the remembered place is John 3 with the commentary pane
 // open on it (Scofield's notes); --commentary-closed is the same tab with
-// the pane closed, to tell the pane's share from the tab's. The pane's
-// comments are read just after the text's first frame; `--commentary
-// --until-comments` times the start to the frame that holds them too.
+// the pane closed, to tell the pane's share from the tab's. `--commentary
+// --until-comments` times the start to the first frame that holds the
+// pane's comments as well as the text (the same frame, unless the comments
+// come late).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
