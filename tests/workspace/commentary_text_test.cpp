@@ -1,11 +1,13 @@
 // The commentary pane's text: the comments of a chapter as lines, and where
-// each comment is, and the verse of a passage page's line.
+// each comment is.
 #include "commentary_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "string_procs.h"
 
 namespace versana {
 namespace {
@@ -17,17 +19,6 @@ TComment Comment(int verse, int toChapter, int toVerse, std::vector<std::string>
   comment.ToVerse = toVerse;
   comment.Paragraphs = std::move(paragraphs);
   return comment;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 2;
-  }
 }
 
 TEST(CommentaryTextTest, EachCommentUnderItsVersesAndItsLinesKnown) {
@@ -48,7 +39,7 @@ TEST(CommentaryTextTest, EachCommentUnderItsVersesAndItsLinesKnown) {
   };
   for (const auto& c : cases) {
     const TCommentaryText shown = MakeCommentaryText(c.comments, 3);
-    EXPECT_EQ(Lines(shown.Text), c.lines) << c.what;
+    EXPECT_EQ(CrLfLines(shown.Text), c.lines) << c.what;
     EXPECT_EQ(shown.FirstLines, c.first) << c.what;
     EXPECT_EQ(shown.LastLines, c.last) << c.what;
   }
@@ -83,7 +74,7 @@ TEST(CommentaryTextTest, ALongParagraphIsBrokenIntoLinesOutsideReferences) {
   };
   for (const auto& c : cases) {
     const TCommentaryText shown = MakeCommentaryText({Comment(1, 1, 1, {c.paragraph})}, 1);
-    const std::vector<std::string> lines = Lines(shown.Text);
+    const std::vector<std::string> lines = CrLfLines(shown.Text);
     ASSERT_GT(lines.size(), 2u) << c.what;
     EXPECT_EQ(shown.LastLines, std::vector<int>{static_cast<int>(lines.size()) - 1}) << c.what;
     std::string joined;

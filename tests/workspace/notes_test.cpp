@@ -320,12 +320,8 @@ TEST_F(NotesTest, TheParallelViewShowsThemInBothTexts) {
   for (int i = 0; i < 60; ++i) genesis += " long";
   genesis += "\r\n<p>3 Second three\r\n";
   WriteFile(Folder() + "second/book1.txt", genesis);
-  form_->ShowPassage(1, 2, 1, kWholeChapter);
-  form_->PickParallelModule(second);
-  QApplication::processEvents();
-  auto* other = form_->findChild<TColorMemo*>("ParallelMemo");
+  TColorMemo* other = ShowBeside(1, 2, second);
   ASSERT_NE(other, nullptr);
-  ASSERT_TRUE(other->isVisible());
   TColorMemo* main = form_->MainMemo;
 
   // Verse 3 of the main text stands below the empty lines that keep it
@@ -376,12 +372,8 @@ TEST_F(NotesTest, ARowAModuleLacksCarriesNoSignOrHighlightInItsText) {
                          "note\tGen.1.5\tfive\nhighlight\tGen.1.5\t2\n"
                          "note\tGen.1.1\tone\nhighlight\tGen.1.1\t4\n");
   Restart();
-  form_->ShowPassage(1, 1, 1, kWholeChapter);
-  form_->PickParallelModule(second);
-  QApplication::processEvents();
-  auto* other = form_->findChild<TColorMemo*>("ParallelMemo");
+  TColorMemo* other = ShowBeside(1, 1, second);
   ASSERT_NE(other, nullptr);
-  ASSERT_TRUE(other->isVisible());
   TColorMemo* main = form_->MainMemo;
   // Rows: verses 1 to 5, one line each.
   ASSERT_TRUE(LineText(main, 4).isEmpty());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ColMemo.h"
 #include "settings_store.h"
 #include "text1251.h"
 
@@ -130,6 +131,14 @@ void ReaderTest::ShowAndActivate() {
   form_->show();
   form_->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+TColorMemo* ReaderTest::ShowBeside(int book, int chapter, const std::string& secondModule) {
+  form_->ShowPassage(book, chapter, 1, kWholeChapter);
+  form_->PickParallelModule(secondModule);
+  QCoreApplication::processEvents();
+  auto* second = form_->findChild<TColorMemo*>("ParallelMemo");
+  return second != nullptr && second->isVisible() ? second : nullptr;
 }
 
 void ReaderTest::WriteLanguage(const std::vector<std::string>& messageLines) {

@@ -69,6 +69,10 @@ class ReaderTest : public ::testing::Test {
   // and restores the caller's values after the test.
   static void SetLocaleVariables(const char* lcAll, const char* lcMessages, const char* lang);
 
+  // Shows chapter `chapter` of book `book` in the parallel view beside the
+  // module `secondModule`: its second text, or nullptr when none is shown.
+  TColorMemo* ShowBeside(int book, int chapter, const std::string& secondModule);
+
   // The texts of the message boxes shown so far; clears the list.
   std::vector<std::string> TakeMessages();
 

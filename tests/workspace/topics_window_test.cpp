@@ -402,12 +402,8 @@ TEST_F(TopicsWindowTest, TheContextMenuOfEitherParallelTextNamesTheTopicsOfItsVe
             "<h2>Book1\r\n<h4>1\r\n" + longVerse + "\r\n<p>2 two\r\n<p>3 three\r\n<h4>2\r\n<p>1 a\r\n");
   Start();
   form_->resize(700, 500);
-  form_->ShowPassage(1, 1, 1, kWholeChapter);
-  form_->PickParallelModule(second);
-  QCoreApplication::processEvents();
-  TColorMemo* secondText = form_->findChild<TColorMemo*>("ParallelMemo");
+  TColorMemo* secondText = ShowBeside(1, 1, second);
   ASSERT_NE(secondText, nullptr);
-  ASSERT_TRUE(secondText->isVisible());
   const int padded = BlockStarting(form_->MainMemo, "2 ") - 1;
   ASSERT_GT(padded, 0) << "the first text is not padded";
   const struct {
