@@ -2,10 +2,13 @@
 // module that cannot be opened.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
+#include "application_font_loan.h"
 #include "qt1251.h"
 #include "reader_style.h"
 #include "reader_windows.h"
@@ -102,6 +105,59 @@ TEST(ReaderStyleTest, StandardPicturesLookAsTheBaseStyleDrawsThem) {
                 base->standardIcon(picture).pixmap(QSize(16, 16), mode).toImage())
           << picture << " mode " << mode;
   }
+}
+
+// While a loan lives the application's font is the lent one; after it, the
+// application has its own back, and a pop-up made meanwhile, which takes
+// the application's font rather than its parent's, has it too. A control
+// inside a window keeps the font it inherits.
+TEST(ApplicationFontLoanTest, PopUpsMadeDuringTheLoanTakeTheApplicationsFontBack) {
+  const QFont own = QGuiApplication::font();
+  QFont lent("Arial");
+  lent.setPixelSize(own.pixelSize() > 0 ? own.pixelSize() + 3 : 21);
+  QWidget window;
+  window.setFont(lent);
+  std::unique_ptr<QMenu> popUp;
+  QLineEdit* edit = nullptr;
+  {
+    const TApplicationFontLoan loan(lent);
+    EXPECT_EQ(QGuiApplication::font().family(), lent.family());
+    EXPECT_EQ(QGuiApplication::font().pixelSize(), lent.pixelSize());
+    EXPECT_EQ(QGuiApplication::font().weight(), own.weight()) << "what the lent font leaves unset";
+    popUp = std::make_unique<QMenu>(&window);
+    edit = new QLineEdit(&window);
+  }
+  EXPECT_EQ(QGuiApplication::font(), own);
+  EXPECT_EQ(popUp->font(), QApplication::font(popUp.get()));
+  EXPECT_NE(popUp->font().family(), lent.family());
+  EXPECT_EQ(edit->font().family(), lent.family());
+  EXPECT_EQ(edit->font().pixelSize(), lent.pixelSize());
+  {
+    // The application's own font lent: nothing to give back.
+    const TApplicationFontLoan loan(own);
+    EXPECT_EQ(QGuiApplication::font(), own);
+  }
+  EXPECT_EQ(QGuiApplication::font(), own);
+}
+
+// The main window is made under its designed font: its controls have it,
+// its menus and the application keep the application's.
+TEST_F(StartupTest, TheWindowsControlsHaveTheDesignedFontAndItsMenusTheApplications) {
+  WriteDefaultModule();
+  const QFont own = QGuiApplication::font();
+  Start(false);
+  EXPECT_EQ(QGuiApplication::font(), own);
+  const QFont designed = TMainForm::DesignedFont();
+  for (const QWidget* control : {static_cast<const QWidget*>(form_->AddressEdit),
+                                 static_cast<const QWidget*>(form_->MemoPages)}) {
+    const std::string name = control->objectName().toStdString();
+    EXPECT_EQ(control->font().family(), designed.family()) << name;
+    EXPECT_EQ(control->font().pixelSize(), designed.pixelSize()) << name;
+  }
+  const QList<QMenu*> menus = form_->findChildren<QMenu*>();
+  ASSERT_FALSE(menus.isEmpty());
+  for (const QMenu* menu : menus)
+    EXPECT_EQ(menu->font(), QApplication::font(menu)) << menu->objectName().toStdString();
 }
 
 TEST_F(StartupTest, WithoutTheRussianModuleTheFirstModuleFolderIsOpened) {

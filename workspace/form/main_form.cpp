@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "Message.h"
+#include "application_font_loan.h"
 #include "busy_scope.h"
 #include "keyboard_layout.h"
 #include "message_box.h"
@@ -54,6 +55,9 @@ std::string ExecutableFolder() {
 TMainForm::TMainForm(const std::string& programFolder) : programFolderAtStart_(programFolder) {
   setObjectName("MainForm");
   setWindowTitle(QGuiApplication::applicationDisplayName());
+  // Every control here inherits the designed font; its text controls would
+  // otherwise load the application's as they are made.
+  const TApplicationFontLoan designedFont(DesignedFont());
   BuildControls();
   BuildToolbar();
   BuildMenus();

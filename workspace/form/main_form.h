@@ -88,6 +88,8 @@ class TMainForm : public QMainWindow,
   // modules, language and help files are; empty means the executable's.
   explicit TMainForm(const std::string& programFolder = std::string());
   ~TMainForm() override;
+  // The window's designed font (Arial, 12 pixels), which its controls inherit.
+  static QFont DesignedFont();  // main_form_build.cpp
 
   // ---- lifecycle and keys (main_form.cpp) ----
   // The single-instance guard; false when another instance runs (it has

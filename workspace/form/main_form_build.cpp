@@ -24,10 +24,14 @@ QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
 
 }  // namespace
 
-void TMainForm::BuildControls() {
+QFont TMainForm::DesignedFont() {
   QFont designed("Arial");
   designed.setPixelSize(12);
-  setFont(designed);
+  return designed;
+}
+
+void TMainForm::BuildControls() {
+  setFont(DesignedFont());
   ImageList1 = MakeImageList();
 
   auto* central = new QWidget(this);
@@ -125,6 +129,10 @@ void TMainForm::BuildToolbar() {
   AddressPanel = new QWidget(Toolbar);
   AddressPanel->setObjectName("AddressPanel");
   AddressPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Its own: the tool bar lets the panel go as a window of its own when the
+  // window closes, and the address line would be laid out again in the
+  // application's font, loading it only to be deleted.
+  AddressPanel->setFont(DesignedFont());
   auto* addressLayout = new QHBoxLayout(AddressPanel);
   addressLayout->setContentsMargins(5, 5, 5, 5);
   AddressEdit = new QLineEdit(AddressPanel);
