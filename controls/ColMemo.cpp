@@ -32,6 +32,21 @@ namespace {
 constexpr char16_t kHiddenBeginMarker = u'\u200C';  // zero width non-joiner
 constexpr char16_t kHiddenEndMarker = u'\u200D';    // zero width joiner
 
+// Up to this many characters a text keeps its lines' shaped glyphs (some
+// thirty bytes a character laid out, a megabyte or two at most).
+constexpr qsizetype kShapedTextChars = 65536;
+
+// Qt drops a paragraph's shaped glyphs once it is laid out and shapes its
+// lines again to draw them, and again when a caret, a verse number or a
+// coloured run asks where a character stands: a chapter's lines in view
+// were shaped twice at every first paint. A text of a chapter's size keeps
+// them; a longer one is laid out a screenful at a time and is left to Qt.
+void KeepShapedLines(QTextDocument& doc) {
+  if (doc.characterCount() > kShapedTextChars) return;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    block.layout()->setCacheEnabled(true);
+}
+
 // A control character no text shows, other than the line breaks and the tab.
 bool IsHideableMarker(unsigned char c) {
   return c != 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
@@ -349,6 +364,7 @@ void TColorMemo::SetText(std::string text) {
   QTextDocument* doc = document();
   doc->setPlainText(qtext_);
   doc->setModified(false);
+  KeepShapedLines(*doc);
   setTextCursor(QTextCursor(doc));
   ensureCursorVisible();
   replacing_text_ = false;

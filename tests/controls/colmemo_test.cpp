@@ -15,6 +15,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -522,6 +523,28 @@ TEST_F(ColMemoTest, LongTextIsLaidOutOnlyWhereNeededWithExactLineNumbers) {
   memo.PaintColored(false);
   ASSERT_EQ(memo.RunCount(), static_cast<int>(runs.size()));
   for (int i = 0; i < memo.RunCount(); ++i) EXPECT_EQ(memo.Runs()[i], runs[static_cast<std::size_t>(i)]) << i;
+}
+
+// A text of a chapter's size keeps its lines' shaped glyphs for the paints
+// and caret positions that follow its layout; a longer one leaves them to
+// Qt, which drops them after each layout, so that its memory stays bounded.
+TEST_F(ColMemoTest, OnlyATextOfAChaptersSizeKeepsItsShapedLines) {
+  CountingMemo& memo = Shown();
+  struct Case {
+    int lines;
+    bool kept;
+  };
+  for (const Case c : {Case{40, true}, Case{2000, false}, Case{40, true}}) {
+    std::string text;
+    for (int i = 0; i < c.lines; ++i) text += "In the beginning was the Word, and the Word was with God.\r\n";
+    memo.SetText(text);
+    QApplication::processEvents();
+    int blocks = 0;
+    int keeping = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next(), ++blocks)
+      keeping += block.layout()->cacheEnabled() ? 1 : 0;
+    EXPECT_EQ(keeping, c.kept ? blocks : 0) << c.lines << " lines";
+  }
 }
 
 // A resize lays out what comes into view, so the paint that follows does not
