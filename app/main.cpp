@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
   versana::KeepLargeBuffers();
+  versana::StartHeapOnLargePages();
   QApplication application(argc, argv);
   versana::ReaderWindows windows;
   if (!versana::PrepareReader(windows)) return 0;  // the running reader comes forward

@@ -1,4 +1,4 @@
-// How the reader's process hands memory back to the system.
+// How the reader's process takes memory from the system and hands it back.
 #pragma once
 
 namespace versana {
@@ -10,5 +10,12 @@ namespace versana {
 // 32 MiB free at its top stay mapped. Call once, before the windows are
 // made; without the GNU C library it does nothing.
 void KeepLargeBuffers();
+
+// Has the first megabytes of heap the windows are made in come in large
+// pages where the system offers them on request, so that the start-up
+// faults them in a few times instead of hundreds. Call right after
+// KeepLargeBuffers, which keeps that memory with the heap; without the GNU
+// C library it does nothing.
+void StartHeapOnLargePages();
 
 }  // namespace versana

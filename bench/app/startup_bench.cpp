@@ -44,6 +44,7 @@ double Now() { return sinceMain.nsecsElapsed() / 1e6; }
 // "phases APP WINDOWS SHOWN".
 int RunChild(int argc, char* argv[], const QString& settingsFile, bool untilComments) {
   versana::KeepLargeBuffers();
+  versana::StartHeapOnLargePages();
   QApplication application(argc, argv);
   const double app = Now();
   versana::ReaderWindows windows;
