@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -390,6 +391,37 @@ TEST_F(CommentaryPaneTest, AtStartUpTheTextIsGivenItsWidthOnce) {
   EXPECT_TRUE(Panel()->isVisible());
   EXPECT_EQ(widths.seen.size(), 1u) << widths.seen.front() << " then " << widths.seen.back();
   form_->MainMemo->viewport()->removeEventFilter(&widths);
+}
+
+// The pane opened while the window shows takes the share of the width it
+// has when the window is shown with it open, though the commentary's name
+// at its top asks for more; closed and opened again, it keeps the width it
+// was given by hand.
+TEST_F(CommentaryPaneTest, ThePaneOpensAtTheWidthItHasAtStartUp) {
+  // First of the installed commentaries, so the one a pane opens with.
+  WriteFixtureModule(Folder(), "a_long", {{"Genesis", "Gen", {4, 3, 5}}},
+                     {"ModuleKind=Commentary",
+                      "BibleName=A commentary whose name asks for more than two fifths of the window"});
+  form_->close();
+  Start();
+  form_->resize(900, 500);
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 3, 1, kWholeChapter);
+  Press(Qt::Key_F12);
+  ASSERT_TRUE(Panel()->isVisible());
+  const int opened = Panel()->width();
+  auto* splitter = form_->findChild<QSplitter*>("CommentarySplitter");
+  ASSERT_NE(splitter, nullptr);
+  splitter->setSizes({splitter->width() - 500, 500});
+  Press(Qt::Key_F12);
+  Press(Qt::Key_F12);
+  EXPECT_NEAR(Panel()->width(), 500, 2) << "the width given by hand";
+  form_->close();
+  Start(false);
+  form_->resize(900, 500);
+  ShowAndActivate();
+  ASSERT_TRUE(Panel()->isVisible());
+  EXPECT_NEAR(Panel()->width(), opened, 2) << "at start-up against opened by the key";
 }
 
 // A comment of megabytes is shown whole and followed like any other.

@@ -179,7 +179,18 @@ void TCommentaryPane::PageShown() {
   // pane, and so its handle, shows: its first sizes then count the handle,
   // and the text is not laid out at one width and again, narrower, at the
   // show.
-  if (!splitter_->isVisible()) splitter_->refresh();
+  if (!splitter_->isVisible()) {
+    splitter_->refresh();
+  } else if (shown && !sized_) {
+    // Opened first while the window shows, the pane would take what the
+    // splitter makes of its wish alone, wider than the share it has when
+    // the window is shown with it open: its two fifths, or its wish when
+    // that is more.
+    const int room = splitter_->width() - splitter_->handleWidth();
+    const int pane = std::min(room, std::max(room * 2 / 5, panel_->sizeHint().width()));
+    splitter_->setSizes({room - pane, pane});
+  }
+  sized_ = sized_ || shown;
   FollowSoon();
 }
 

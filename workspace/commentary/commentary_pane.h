@@ -120,6 +120,9 @@ class TCommentaryPane : public QObject {
   std::vector<TComment> comments_;
   TCommentaryText shown_;
   int markedVerse_ = -1;
+  // The splitter has given the pane a width (it keeps it while the pane is
+  // closed, a width set by hand too).
+  bool sized_ = false;
   bool followQueued_ = false;
   // The comments wait for the window's first paint: a start with the pane
   // open is seen as soon as one without it.
