@@ -24,7 +24,9 @@ class TApplicationFontLoan {
   // Gives the application its own font back, and has the windows made
   // meanwhile that take it (menus and other pop-ups, which do not inherit
   // their parent's) look their font up again, as Qt has every window do
-  // when the application's font changes.
+  // when the application's font changes. Qt counts a font given back as
+  // set by the program: a desktop font changed while the reader runs is
+  // taken at its next start.
   ~TApplicationFontLoan();
 
   TApplicationFontLoan(const TApplicationFontLoan&) = delete;
