@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -238,6 +239,40 @@ TEST_F(ParallelTest, TheSecondModuleComesBackWithItsTabAfterARestart) {
   EXPECT_EQ(Seen(), both);
   form_->MemoPages->setCurrentIndex(1);
   EXPECT_TRUE(Seen().second.empty());
+}
+
+// With the view open at start-up, each text is given its width once: the
+// splitter's first sizes count its handle, so neither is laid out at one
+// width and then again, a few pixels narrower, at the first show.
+TEST_F(ParallelTest, AtStartUpEachTextIsGivenItsWidthOnce) {
+  form_->RememberLastPlace = true;
+  form_->ShowPassage(1, 3, 1, kWholeChapter);
+  form_->PickParallelModule(second_);
+  form_->close();
+  search_.reset();
+  Start(false);
+  form_->resize(700, 500);
+  struct Widths : QObject {
+    std::map<QObject*, std::vector<int>> seen;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Resize) {
+        std::vector<int>& widths = seen[watched];
+        const int width = static_cast<QResizeEvent*>(event)->size().width();
+        if (widths.empty() || widths.back() != width) widths.push_back(width);
+      }
+      return false;
+    }
+  } widths;
+  QWidget* texts[] = {form_->MainMemo->viewport(), ParallelMemo(*form_)->viewport()};
+  for (QWidget* text : texts) text->installEventFilter(&widths);
+  ShowAndActivate();
+  ASSERT_TRUE(ParallelMemo(*form_)->isVisible());
+  for (QWidget* text : texts) {
+    const std::vector<int>& seen = widths.seen[text];
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.size(), 1u) << seen.front() << " then " << seen.back();
+    text->removeEventFilter(&widths);
+  }
 }
 
 // A new tab opens on the notice alone, also where a closed tab that read

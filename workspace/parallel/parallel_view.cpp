@@ -253,6 +253,11 @@ void TParallelView::ShowText() {
     // Two halves of one width.
     const int half = splitter_->width() / 2;
     splitter_->setSizes({half, half});
+    // Before the window's first show the splitter is told at once that the
+    // second text, and so its handle, shows: its first sizes then count the
+    // handle, and neither text is laid out at one width and again,
+    // narrower, at the show.
+    if (!splitter_->isVisible()) splitter_->refresh();
   }
   AlignMemos();
 }
