@@ -44,10 +44,9 @@ void StartHeapOnLargePages() {
   // (A block of n bytes takes n plus its 8-byte header, in 16-byte steps.)
   constexpr std::size_t kSmallestBlock = 64;
   const std::size_t below = aligned - at;
-  if (below >= kSmallestBlock) {
-    void* filler = std::malloc(below - 8);
-    (void)filler;  // kept for the life of the process
-  }
+  // Held for the life of the process, where a leak checker sees it kept.
+  static void* filler = nullptr;
+  if (below >= kSmallestBlock && filler == nullptr) filler = std::malloc(below - 8);
 #endif
 }
 

@@ -181,7 +181,7 @@ void TCommentaryPane::PageShown() {
   // show.
   if (!splitter_->isVisible()) {
     splitter_->refresh();
-  } else if (shown && !sized_) {
+  } else if (shown && !sized_ && splitter_->width() > splitter_->handleWidth()) {
     // Opened first while the window shows, the pane would take what the
     // splitter makes of its wish alone, wider than the share it has when
     // the window is shown with it open: its two fifths, or its wish when
