@@ -42,6 +42,15 @@ class PageLookTest : public ::testing::Test {
     QApplication::processEvents();
     return *memo_;
   }
+  // Shown, marking the caret's verse, holding `text`.
+  TColorMemo& ShownMarkingTheVerse(const std::string& text) {
+    TColorMemo& memo = Shown();
+    TPageLook look;
+    look.MarkCurrentVerse = true;
+    memo.SetLook(look);
+    memo.SetText(text);
+    return memo;
+  }
 
   // What a reader of the memo's positions sees: every line with its first
   // position, and the text of a selection in each line.
@@ -148,11 +157,7 @@ TEST_F(PageLookTest, PresentationLeavesPositionsLinesAndCopiesAlone) {
 }
 
 TEST_F(PageLookTest, TheCaretsVerseIsMarkedAndAnnounced) {
-  TColorMemo& memo = Shown();
-  TPageLook look;
-  look.MarkCurrentVerse = true;
-  memo.SetLook(look);
-  memo.SetText(kChapter);
+  TColorMemo& memo = ShownMarkingTheVerse(kChapter);
   EXPECT_EQ(memo.CurrentFirstLine(), 0);
   QSignalSpy moved(&memo, &TColorMemo::CurrentLineChanged);
   memo.SetSel(static_cast<int>(std::string(kChapter).find("All things")), 0);
@@ -177,11 +182,7 @@ TEST_F(PageLookTest, TheCaretsVerseIsMarkedAndAnnounced) {
 // On the screen, where only what changed is drawn again, the band goes
 // with the caret and leaves nothing behind.
 TEST_F(PageLookTest, TheBandLeavesNoTraceOnTheScreen) {
-  TColorMemo& memo = Shown();
-  TPageLook look;
-  look.MarkCurrentVerse = true;
-  memo.SetLook(look);
-  memo.SetText(kChapter);
+  TColorMemo& memo = ShownMarkingTheVerse(kChapter);
   QApplication::processEvents();
   const auto onScreen = [&](int block) {
     const QImage screen = window_.screen()->grabWindow(window_.winId()).toImage();

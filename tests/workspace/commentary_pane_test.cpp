@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBlock>
@@ -74,6 +73,15 @@ class CommentaryPaneTest : public ReaderTest {
     return block.text().toStdString();
   }
   std::string Shown() const { return Memo()->toPlainText().toStdString(); }
+  // John 3 read with the pane open and the place remembered, then a new
+  // window made on those settings, not yet shown.
+  void RestartWithThePaneOpen() {
+    form_->RememberLastPlace = true;
+    form_->ShowPassage(1, 3, 1, kWholeChapter);
+    Press(Qt::Key_F12);
+    form_->close();
+    Start(false);
+  }
 
   std::string commentary_;
   std::string other_;
@@ -350,11 +358,7 @@ TEST_F(CommentaryPaneTest, ThePaneAndItsCommentaryComeBackWithTheTab) {
 // At start-up the comments are in the window's first frame: left for after
 // it, they cost a second frame and the window is whole later.
 TEST_F(CommentaryPaneTest, AtStartUpTheCommentsAreInTheFirstFrame) {
-  form_->RememberLastPlace = true;
-  form_->ShowPassage(1, 3, 1, kWholeChapter);
-  Press(Qt::Key_F12);
-  form_->close();
-  Start(false);
+  RestartWithThePaneOpen();
   std::string atFirstPaint = "not painted";
   form_->AfterFirstPaint([this, &atFirstPaint] { atFirstPaint = Shown(); });
   ShowAndActivate();
@@ -369,28 +373,16 @@ TEST_F(CommentaryPaneTest, AtStartUpTheCommentsAreInTheFirstFrame) {
 // splitter's first sizes count its handle, so the text is not laid out at
 // one width and then again, a few pixels narrower, at the first show.
 TEST_F(CommentaryPaneTest, AtStartUpTheTextIsGivenItsWidthOnce) {
-  form_->RememberLastPlace = true;
-  form_->ShowPassage(1, 3, 1, kWholeChapter);
-  Press(Qt::Key_F12);
-  form_->close();
-  Start(false);
+  RestartWithThePaneOpen();
   form_->resize(900, 500);
-  struct Widths : QObject {
-    std::vector<int> seen;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Resize) {
-        const int width = static_cast<QResizeEvent*>(event)->size().width();
-        if (seen.empty() || seen.back() != width) seen.push_back(width);
-      }
-      return false;
-    }
-  } widths;
-  form_->MainMemo->viewport()->installEventFilter(&widths);
+  WidthsSeen widths;
+  widths.Watch(form_->MainMemo->viewport());
   ShowAndActivate();
   EXPECT_TRUE(QTest::qWaitFor([this] { return !Marked().empty(); }));
   EXPECT_TRUE(Panel()->isVisible());
-  EXPECT_EQ(widths.seen.size(), 1u) << widths.seen.front() << " then " << widths.seen.back();
-  form_->MainMemo->viewport()->removeEventFilter(&widths);
+  const std::vector<int>& seen = widths.Of(form_->MainMemo->viewport());
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.size(), 1u) << seen.front() << " then " << seen.back();
 }
 
 // The pane opened while the window shows takes the share of the width it

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -252,26 +251,15 @@ TEST_F(ParallelTest, AtStartUpEachTextIsGivenItsWidthOnce) {
   search_.reset();
   Start(false);
   form_->resize(700, 500);
-  struct Widths : QObject {
-    std::map<QObject*, std::vector<int>> seen;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Resize) {
-        std::vector<int>& widths = seen[watched];
-        const int width = static_cast<QResizeEvent*>(event)->size().width();
-        if (widths.empty() || widths.back() != width) widths.push_back(width);
-      }
-      return false;
-    }
-  } widths;
+  WidthsSeen widths;
   QWidget* texts[] = {form_->MainMemo->viewport(), ParallelMemo(*form_)->viewport()};
-  for (QWidget* text : texts) text->installEventFilter(&widths);
+  for (QWidget* text : texts) widths.Watch(text);
   ShowAndActivate();
   ASSERT_TRUE(ParallelMemo(*form_)->isVisible());
   for (QWidget* text : texts) {
-    const std::vector<int>& seen = widths.seen[text];
+    const std::vector<int>& seen = widths.Of(text);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.size(), 1u) << seen.front() << " then " << seen.back();
-    text->removeEventFilter(&widths);
   }
 }
 

@@ -2,8 +2,13 @@
 // its own settings file and every message box captured.
 #pragma once
 
+#include <QEvent>
+#include <QObject>
+#include <QResizeEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +44,24 @@ std::string Cp(const std::string& utf8);
 std::string Utf(const std::string& text1251);
 
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// The widths the widgets it watches are given, each width once in turn.
+class WidthsSeen : public QObject {
+ public:
+  void Watch(QWidget* widget) { widget->installEventFilter(this); }
+  const std::vector<int>& Of(QWidget* widget) { return seen_[widget]; }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      std::vector<int>& widths = seen_[watched];
+      const int width = static_cast<QResizeEvent*>(event)->size().width();
+      if (widths.empty() || widths.back() != width) widths.push_back(width);
+    }
+    return false;
+  }
+
+ private:
+  std::map<QObject*, std::vector<int>> seen_;
+};
 
 class ReaderTest : public ::testing::Test {
  protected:
