@@ -49,6 +49,10 @@ int TextBookAtCanonPlace(const TBible& text, int canon) {
   return !knownLayout && canon <= text.BookQty ? canon : 0;
 }
 
+// The splitter's width goes to the text and the pane in these shares.
+constexpr int kTextShare = 3;
+constexpr int kPaneShare = 2;
+
 }  // namespace
 
 TCommentaryPane::TCommentaryPane(TCommentaryHost& host, const TCommentaryPanePlaces& places,
@@ -90,8 +94,8 @@ TCommentaryPane::TCommentaryPane(TCommentaryHost& host, const TCommentaryPanePla
   column->addWidget(memo_, 1);
   panel_->hide();
   splitter_->addWidget(panel_);
-  splitter_->setStretchFactor(0, 3);
-  splitter_->setStretchFactor(1, 2);
+  splitter_->setStretchFactor(0, kTextShare);
+  splitter_->setStretchFactor(1, kPaneShare);
   // Whatever sets the text's font or colours reaches the pane here.
   mainMemo_->installEventFilter(this);
   connect(mainMemo_, &QPlainTextEdit::cursorPositionChanged, this, &TCommentaryPane::FollowSoon);
@@ -184,10 +188,11 @@ void TCommentaryPane::PageShown() {
   } else if (shown && !sized_ && splitter_->width() > splitter_->handleWidth()) {
     // Opened first while the window shows, the pane would take what the
     // splitter makes of its wish alone, wider than the share it has when
-    // the window is shown with it open: its two fifths, or its wish when
-    // that is more.
+    // the window is shown with it open: its share, or its wish when that
+    // is more.
     const int room = splitter_->width() - splitter_->handleWidth();
-    const int pane = std::min(room, std::max(room * 2 / 5, panel_->sizeHint().width()));
+    const int share = room * kPaneShare / (kTextShare + kPaneShare);
+    const int pane = std::min(room, std::max(share, panel_->sizeHint().width()));
     splitter_->setSizes({room - pane, pane});
   }
   sized_ = sized_ || shown;
